@@ -1,0 +1,47 @@
+#pragma once
+// What the child sees, held by the engine so that every visible consequence of an operation
+// is testable without a window. The window copies all of it onto its widgets in one place.
+// Labels that always show a field as it stands (the kind title, the sign, the time-backs, the
+// multipliers) are not repeated here: the window reads them from TDrillState.
+
+#include <string>
+
+namespace parumin {
+
+inline constexpr const char* kUnknown = "？";
+
+struct DrillScreen {
+    // The written sum: "？" until the next problem after a start or stop of a run.
+    std::string FirstOperandText = kUnknown;   // Label1
+    std::string SecondOperandText = kUnknown;  // Label7
+    std::string AnswerDisplay = kUnknown;      // Label10
+    std::string PointsText = "ポイント";       // Label17, "ポイント" until points are first written
+    std::string Verdict;                       // Label19
+    std::string ProblemCountText = "2";        // Label11
+    std::string TimeLimitText = "1";           // Label12, whole minutes
+    std::string DisplayedName = "ﾌﾟﾚｲﾔｰ";      // Label2
+
+    // The welcome panel.
+    bool WelcomeVisible = true;                  // Panel6
+    std::string WelcomeQuestion = "あなたのお名前は？";  // Label20
+    std::string WelcomeSuffix;                   // Label21
+
+    bool BonusPanelVisible = false;  // Panel7
+
+    // Inputs. The ten digit keys always share one state.
+    bool DigitKeysEnabled = false;       // ColorButton1 .. ColorButton10
+    bool WipeEnabled = false;            // ColorButton11
+    bool ProblemKeyEnabled = false;      // Button1
+    bool CheckKeyEnabled = false;        // Button2
+    bool NextKindEnabled = true;         // ColorButton13
+    bool FileMenuEnabled = true;         // File1
+    std::string StartCaption = "スタート";  // ColorButton12
+
+    // Indicators.
+    bool HappyFaceVisible = false;  // Image2
+    bool SadFaceVisible = false;    // Image3, also the time-back
+
+    bool ClockRunning = false;  // Timer1
+};
+
+}  // namespace parumin

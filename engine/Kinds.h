@@ -1,0 +1,100 @@
+#pragma once
+// The seven kinds of problem, as one table. Its row order is the order of every comparison
+// over the titles and of the "⇔" cycle. A kind is identified by its exact title text.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace parumin {
+
+struct TDrillState;
+class RandomSource;
+
+enum class Kind {
+    NoCarryAddition,
+    CarryAddition,
+    AssortedAddition,
+    NoBorrowSubtraction,
+    BorrowSubtraction,
+    AssortedSubtraction,
+    Multiplication,
+};
+inline constexpr std::size_t kKindCount = 7;
+
+enum class Operation { Add, Subtract, Multiply };
+
+// Draws the operands of one problem into the state (see Generator.cpp).
+using DrawRule = void (*)(TDrillState&, RandomSource&);
+
+struct KindRow {
+    Kind kind;
+    std::string_view Title;
+    std::string_view Sign;
+    std::string_view MenuItem;         // the menu entry that selects the kind
+    std::string_view MultiplierLabel;  // the label that shows the kind's multiplier
+    std::string_view ListBox;          // the list of the bonus panel that sets it
+    std::string_view CaptionLabel;     // the kind's caption on the bonus panel
+    std::string_view PanelCaption;
+    std::string_view SettingsKey;      // key in section "倍率の設定"
+    std::string_view InitialMultiplier;
+    std::string_view ResetMultiplier;  // what "しょきちにもどす" writes
+    Kind Next;
+    Operation operation;
+    DrawRule Draw;
+};
+
+void DrawNoCarryAddition(TDrillState&, RandomSource&);
+void DrawCarryAddition(TDrillState&, RandomSource&);
+void DrawAssortedAddition(TDrillState&, RandomSource&);
+void DrawNoBorrowSubtraction(TDrillState&, RandomSource&);
+void DrawBorrowSubtraction(TDrillState&, RandomSource&);
+void DrawAssortedSubtraction(TDrillState&, RandomSource&);
+void DrawMultiplication(TDrillState&, RandomSource&);
+
+// Note the title of Multiplication: a single-byte Latin "X" between full-width digits,
+// while its sign is the full-width "Ｘ".
+inline constexpr std::array<KindRow, kKindCount> kKinds{{
+    {Kind::NoCarryAddition, "くりあがりなしのたしざん", "＋", "N19", "Label36", "ListBox1", "Label29",
+     "くりあがりなしのたしざん", "繰無足算", "0", "0", Kind::CarryAddition, Operation::Add, DrawNoCarryAddition},
+    {Kind::CarryAddition, "くりあがりありのたしざん", "＋", "N20", "Label37", "ListBox3", "Label27",
+     "くりあがりありのたしざん", "繰有足算", "1", "1", Kind::AssortedAddition, Operation::Add, DrawCarryAddition},
+    {Kind::AssortedAddition, "いろいろなたしざん", "＋", "N31", "Label38", "ListBox4", "Label32",
+     "いろいろなたしざん", "混合足算", "0.5", "0.5", Kind::NoBorrowSubtraction, Operation::Add,
+     DrawAssortedAddition},
+    {Kind::NoBorrowSubtraction, "くりさがりなしのひきざん", "－", "N21", "Label39", "ListBox5", "Label28",
+     "くりさがりなしのひきざん", "繰無引算", "0", "0", Kind::BorrowSubtraction, Operation::Subtract,
+     DrawNoBorrowSubtraction},
+    {Kind::BorrowSubtraction, "くりさがりありのひきざん", "－", "N22", "Label40", "ListBox6", "Label30",
+     "くりさがりありのひきざん", "繰有引算", "1", "1", Kind::AssortedSubtraction, Operation::Subtract,
+     DrawBorrowSubtraction},
+    {Kind::AssortedSubtraction, "いろいろなひきざん", "－", "N34", "Label41", "ListBox7", "Label33",
+     "いろいろなひきざん", "混合引算", "0.5", "0.5", Kind::Multiplication, Operation::Subtract,
+     DrawAssortedSubtraction},
+    {Kind::Multiplication, "２けたX１けたのかけざん", "Ｘ", "N9", "Label42", "ListBox2", "Label34", "かけざん",
+     "掛算", "1.5", "1.5 ", Kind::NoCarryAddition, Operation::Multiply, DrawMultiplication},
+}};
+
+constexpr const KindRow& RowOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+constexpr std::size_t IndexOf(Kind kind) { return static_cast<std::size_t>(kind); }
+
+// The first row, in table order, whose title equals the text byte for byte.
+inline std::optional<Kind> KindWithTitle(std::string_view title) {
+    for (const KindRow& row : kKinds)
+        if (row.Title == title) return row.kind;
+    return std::nullopt;
+}
+
+inline std::array<std::string, kKindCount> InitialMultipliers() {
+    std::array<std::string, kKindCount> values;
+    for (std::size_t i = 0; i < kKindCount; ++i) values[i] = std::string(kKinds[i].InitialMultiplier);
+    return values;
+}
+
+// The twelve fixed items of every list on the bonus panel.
+inline constexpr std::array<std::string_view, 12> kMultiplierItems{
+    "0", "0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2", "3", "4", "5"};
+
+}  // namespace parumin
