@@ -42,6 +42,8 @@ struct DrillScreen {
     bool SadFaceVisible = false;    // Image3, also the time-back
 
     bool ClockRunning = false;  // Timer1
+
+    bool operator==(const DrillScreen&) const = default;
 };
 
 }  // namespace parumin

@@ -38,6 +38,8 @@ struct TDrillState {
     std::array<std::string, kKindCount> Multipliers = InitialMultipliers();
     std::int32_t TimeBacksLeft = 20;
     std::string PlayerName;
+
+    bool operator==(const TDrillState&) const = default;
 };
 
 }  // namespace parumin

@@ -1,0 +1,172 @@
+#include "IniFile.h"
+
+#include "Cp932.h"
+
+namespace parumin {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
+
+// Walks a code page 932 text character by character: `f(pos, length)`.
+template <typename F>
+void ForEachCharacter(std::string_view text, F f) {
+    for (std::size_t i = 0; i < text.size();) {
+        const bool pair = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
+                          IsCp932TrailByte(static_cast<unsigned char>(text[i + 1]));
+        const std::size_t length = pair ? 2 : 1;
+        if (!f(i, length)) return;
+        i += length;
+    }
+}
+
+// Lower-cases the ASCII letters that stand alone, never the second byte of a double-byte
+// character (which may well be a byte in the letter range).
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    ForEachCharacter(name, [&](std::size_t pos, std::size_t length) {
+        if (length == 1 && folded[pos] >= 'A' && folded[pos] <= 'Z') folded[pos] = static_cast<char>(folded[pos] - 'A' + 'a');
+        return true;
+    });
+    return folded;
+}
+
+// The "]" that closes a header; the second byte of a double-byte character can be 0x5D too.
+std::optional<std::size_t> ClosingBracket(std::string_view text) {
+    std::optional<std::size_t> found;
+    ForEachCharacter(text, [&](std::size_t pos, std::size_t length) {
+        if (pos > 0 && length == 1 && text[pos] == ']') found = pos;
+        return !found;
+    });
+    return found;
+}
+
+enum class LineKind { Blank, Comment, Header, Key, Other };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name;        // the section of a header, the key of a key line
+    std::string_view afterEquals; // of a key line
+};
+
+ParsedLine Parse(std::string_view text) {
+    const std::string_view line = TrimLeft(text);
+    if (line.empty()) return {LineKind::Blank, {}, {}};
+    if (line.front() == ';') return {LineKind::Comment, {}, {}};
+    if (line.front() == '[') {
+        if (const auto close = ClosingBracket(line)) return {LineKind::Header, Trim(line.substr(1, *close - 1)), {}};
+        return {};
+    }
+    // "=" (0x3D) is never the second byte of a double-byte character.
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return {};
+    return {LineKind::Key, TrimRight(line.substr(0, equals)), line.substr(equals + 1)};
+}
+
+}  // namespace
+
+std::string ValueAsRead(std::string_view afterEquals) {
+    std::string_view value = Trim(afterEquals);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::string(value.substr(0, kMaxValueBytes));
+}
+
+std::string ValueAsWritten(std::string_view value) {
+    std::string written(value);
+    for (char& c : written)
+        if (c == '\r' || c == '\n') c = '?';
+    return written;
+}
+
+IniFile::IniFile(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        if (newline == std::string_view::npos) {
+            m_lines.push_back({std::string(bytes), ""});
+            break;
+        }
+        std::string_view text = bytes.substr(0, newline);
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+            m_lines.push_back({std::string(text), "\r\n"});
+        } else {
+            m_lines.push_back({std::string(text), "\n"});
+        }
+        bytes.remove_prefix(newline + 1);
+    }
+}
+
+IniFile::Place IniFile::Find(std::string_view section, std::string_view key) const {
+    const std::string wantedSection = FoldedName(section);
+    const std::string wantedKey = FoldedName(key);
+    Place place;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const ParsedLine line = Parse(m_lines[i].text);
+        if (line.kind == LineKind::Header) {
+            if (place.header) break;  // the end of the first section of that name
+            if (FoldedName(line.name) == wantedSection) place.header = place.lastKeyLine = i;
+        } else if (place.header && line.kind == LineKind::Key) {
+            place.lastKeyLine = i;
+            if (FoldedName(line.name) == wantedKey) {
+                place.keyLine = i;
+                break;
+            }
+        }
+    }
+    return place;
+}
+
+std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
+    const Place place = Find(section, key);
+    if (!place.keyLine) return std::nullopt;
+    return ValueAsRead(Parse(m_lines[*place.keyLine].text).afterEquals);
+}
+
+void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    std::string line = std::string(key) + "=" + ValueAsWritten(value);
+    const Place place = Find(section, key);
+    if (place.keyLine) {
+        m_lines[*place.keyLine] = {std::move(line), std::string(kLineEnd)};
+    } else if (place.header) {
+        // After the section's last key, so that comments and blank lines which close the
+        // section (and usually introduce the next one) stay below it.
+        InsertLineAfter(place.lastKeyLine, std::move(line));
+    } else {
+        // No blank line before the new section: the profile functions add none.
+        const auto last = m_lines.empty() ? std::nullopt : std::optional<std::size_t>(m_lines.size() - 1);
+        InsertLineAfter(last, "[" + std::string(section) + "]");
+        InsertLineAfter(m_lines.size() - 1, std::move(line));
+    }
+}
+
+void IniFile::InsertLineAfter(std::optional<std::size_t> index, std::string text) {
+    if (!index) {
+        m_lines.insert(m_lines.begin(), {std::move(text), std::string(kLineEnd)});
+        return;
+    }
+    if (m_lines[*index].end.empty()) m_lines[*index].end = kLineEnd;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*index + 1), {std::move(text), std::string(kLineEnd)});
+}
+
+std::string IniFile::Bytes() const {
+    std::string bytes;
+    for (const Line& line : m_lines) bytes += line.text + line.end;
+    return bytes;
+}
+
+}  // namespace parumin

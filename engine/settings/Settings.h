@@ -1,0 +1,28 @@
+#pragma once
+// The settings file: the thirteen stored values, kept in an INI file in code page 932 between
+// one use of the program and the next. Loading reads them into a StoredSettings; applying
+// them to the drill (where a negative maximum is ignored) is the engine's business.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "StoredSettings.h"
+
+namespace parumin {
+
+// Reads every value the file holds, in the order of the file's table, into `inOut`. A missing
+// or unreadable file, section or key, and an integer that does not convert, leave the value
+// that `inOut` holds. Never fails.
+void LoadSettings(const std::filesystem::path& file, StoredSettings& inOut);
+
+// Writes all thirteen values into the file, keeping every other line of it, and replaces the
+// file in one step (AtomicFile.h). Throws DrillFailure("<full path> に書き込めません") on any
+// failure; the old file then stays exactly as it was.
+void SaveSettings(const std::filesystem::path& file, const StoredSettings& values);
+
+// The same on the bytes of a file.
+void ReadSettingsFrom(std::string_view fileBytes, StoredSettings& inOut);
+std::string WriteSettingsInto(std::string_view fileBytes, const StoredSettings& values);
+
+}  // namespace parumin
