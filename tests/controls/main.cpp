@@ -1,0 +1,15 @@
+// One runner for the control tests: GoogleTest inside a QApplication on the
+// offscreen platform, with the program's font family mapped as the program
+// itself maps it.
+
+#include <QApplication>
+#include <QFont>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    return RUN_ALL_TESTS();
+}
