@@ -1,0 +1,223 @@
+// Saving as the system really meets it: as an unprivileged user facing write protection, on
+// a full disc, and killed in the middle. These run the helper program as a child process.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Settings.h"
+#include "TempFolder.h"
+
+extern char** environ;
+
+namespace parumin {
+namespace {
+
+using testing::OtherFiles;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr uid_t kNobody = 65534;
+
+struct Child {
+    pid_t pid = -1;
+    int output = -1;  // the child's standard output
+};
+
+Child Spawn(const std::vector<std::string>& arguments) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    Child child;
+    const int error = posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (error != 0) {
+        ::close(pipeEnds[0]);
+        throw std::runtime_error("cannot start " + arguments[0]);
+    }
+    child.output = pipeEnds[0];
+    return child;
+}
+
+struct Finished {
+    int exitCode = -1;  // -1 when ended by a signal
+    std::string output;
+};
+
+Finished Wait(Child child) {
+    Finished finished;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(child.output, buffer, sizeof buffer)) > 0) finished.output.append(buffer, static_cast<std::size_t>(got));
+    ::close(child.output);
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    if (WIFEXITED(status)) finished.exitCode = WEXITSTATUS(status);
+    return finished;
+}
+
+Finished RunToEnd(const std::vector<std::string>& arguments) { return Wait(Spawn(arguments)); }
+
+// Runs the helper as the unprivileged user "nobody". Root ignores permission bits, so without
+// this the protection cases would prove nothing; an unprivileged tester already is one.
+class AsUnprivilegedUser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A copy inside the test's folder, so that "nobody" can run it wherever the build is.
+        std::filesystem::copy_file(SETTINGS_HELPER, m_helper);
+        ::chmod(m_helper.c_str(), 0755);
+        if (::geteuid() == 0 && RunToEnd(Command({"load", "/nonexistent"})).exitCode != 0)
+            GTEST_SKIP() << "setpriv cannot switch to the user nobody here";
+    }
+
+    std::vector<std::string> Command(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), m_helper.string());
+        if (::geteuid() == 0)
+            arguments.insert(arguments.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        return arguments;
+    }
+
+    // A folder holding a settings file, both owned by the user the helper runs as.
+    std::filesystem::path FolderWithFile(const std::string& name, mode_t folderMode, mode_t fileMode) {
+        const auto folder = m_folder / name;
+        std::filesystem::create_directory(folder);
+        const auto file = folder / "parumin.ini";
+        WriteBytes(file, kOldContent);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+            EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        }
+        ::chmod(file.c_str(), fileMode);
+        ::chmod(folder.c_str(), folderMode);
+        return file;
+    }
+
+    static mode_t ModeOf(const std::filesystem::path& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+
+    const std::string kOldContent = "; mine\r\n[namae]\r\nnamae=old\r\n";
+    TempFolder m_folder;
+    std::filesystem::path m_helper = m_folder / "settings_helper";
+};
+
+TEST_F(AsUnprivilegedUser, AProtectedFileOrFolderIsNotWrittenAndTheFailureNamesThePath) {
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const Case cases[] = {
+        {"a write-protected file in a writable folder", 0755, 0444},
+        {"a write-protected folder", 0555, 0644},
+        {"a file that can be written but not read back", 0755, 0200},
+    };
+    for (const Case& c : cases) {
+        const auto file = FolderWithFile(c.what, c.folderMode, c.fileMode);
+        const Finished save = RunToEnd(Command({"save", file.string(), "new"}));
+        EXPECT_EQ(save.exitCode, 3) << c.what;
+        EXPECT_EQ(save.output, file.string() + " に書き込めません") << c.what;
+        EXPECT_EQ(ReadBytes(file), kOldContent) << c.what;
+        EXPECT_EQ(ModeOf(file), c.fileMode) << c.what;
+        EXPECT_EQ(OtherFiles(file.parent_path(), {"parumin.ini"}), std::vector<std::string>{}) << c.what;
+    }
+}
+
+TEST_F(AsUnprivilegedUser, AWritableFileIsReplacedWithItsModeAndOwner) {
+    const auto file = FolderWithFile("writable", 0755, 0640);
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    EXPECT_EQ(RunToEnd(Command({"save", file.string(), "new"})).exitCode, 0);
+    EXPECT_NE(ReadBytes(file).find("\r\nnamae=new\r\n"), std::string::npos);
+    EXPECT_EQ(ModeOf(file), 0640u);
+    struct stat after {};
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_NE(after.st_ino, before.st_ino);  // a new file, renamed into place
+}
+
+TEST_F(AsUnprivilegedUser, AnUnreadableFileLoadsNothing) {
+    const auto file = FolderWithFile("unreadable", 0755, 0000);
+    const Finished load = RunToEnd(Command({"load", file.string()}));
+    EXPECT_EQ(load.exitCode, 0);
+    EXPECT_EQ(load.output, "|2");
+}
+
+TEST(Saving, AFullDiscLeavesTheOldFileAndNoTempFile) {
+    TempFolder folder;
+    const auto file = folder / "parumin.ini";
+    WriteBytes(file, "; mine\r\n");
+    // A file size limit makes the write fail as a full disc does, after part of it is written.
+    const Finished save = RunToEnd({SETTINGS_HELPER, "save-limited", file.string(), "name", "100"});
+    EXPECT_EQ(save.exitCode, 3);
+    EXPECT_EQ(save.output, file.string() + " に書き込めません");
+    EXPECT_EQ(ReadBytes(file), "; mine\r\n");
+    EXPECT_EQ(OtherFiles(folder.Path(), {"parumin.ini"}), std::vector<std::string>{});
+}
+
+TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
+    TempFolder folder;
+    const auto file = folder / "parumin.ini";
+    // Long names make each save write a few hundred kilobytes, so that kills land mid-write.
+    StoredSettings first;
+    first.Name = std::string(200000, 'a');
+    StoredSettings second;
+    second.Name = std::string(120000, 'b');
+    const std::string hand = "; mine\r\n[other]\r\nx=1\r\n";
+    const std::string firstFile = WriteSettingsInto(hand, first);
+    const std::string secondFile = WriteSettingsInto(firstFile, second);
+    ASSERT_EQ(WriteSettingsInto(secondFile, first), firstFile);
+    WriteBytes(file, firstFile);
+
+    std::mt19937 random(std::random_device{}());
+    int secondSeen = 0;
+    for (int round = 0; round < 40; ++round) {
+        // The helper saves the first values, then the second, and so on. After its second save
+        // it is killed at a random moment of the next one or two saves.
+        const Child child = Spawn({SETTINGS_HELPER, "loop", file.string(), std::to_string(first.Name.size()),
+                                   std::to_string(second.Name.size())});
+        char saved = 0;
+        ASSERT_EQ(::read(child.output, &saved, 1), 1) << "the helper saved nothing";
+        const auto firstDone = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(child.output, &saved, 1), 1) << "the helper saved only once";
+        const auto oneSave = std::chrono::steady_clock::now() - firstDone;
+        std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count() * 3 / 2);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child.pid, SIGKILL);
+        Wait(child);
+
+        const std::string now = ReadBytes(file);
+        ASSERT_TRUE(now == firstFile || now == secondFile) << "round " << round << ": a torn file of " << now.size() << " bytes";
+        if (now == secondFile) ++secondSeen;
+    }
+    EXPECT_GT(secondSeen, 0);
+
+    // Kills in the middle of a save leave temp files behind; they are hidden beside the file
+    // and do not stand in the way of the next save.
+    const std::vector<std::string> leftovers = OtherFiles(folder.Path(), {"parumin.ini"});
+    EXPECT_FALSE(leftovers.empty()) << "no kill landed in the middle of a save";
+    for (const std::string& name : leftovers) EXPECT_EQ(name.rfind(".parumin.ini.", 0), 0u) << name;
+    SaveSettings(file, StoredSettings{});
+    EXPECT_EQ(ReadBytes(file), WriteSettingsInto(firstFile, StoredSettings{}));
+}
+
+}  // namespace
+}  // namespace parumin
