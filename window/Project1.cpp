@@ -1,0 +1,34 @@
+// ぱるみん: start-up. The drill window is made first, so it is the program's main window; the
+// About box follows, hidden; the event loop runs until the drill window has closed.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "Settings.h"
+#include "SettingsPath.h"
+#include "Startup.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+int main(int argc, char* argv[]) {
+    using namespace parumin;
+    // Without a display the platform plugin would abort; say what is missing instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("parumin: no display found (DISPLAY and WAYLAND_DISPLAY are empty); start it from a desktop.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitution();
+
+    TForm1 Form1(SettingsPathOfThisProgram());
+    TAboutBox AboutBox(&Form1);
+    Form1.SetAboutBox(&AboutBox);
+    Form1.OnClosed = [] { QCoreApplication::quit(); };
+    Form1.ShowCentred();
+    return QApplication::exec();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// TForm1, the drill window. It builds its controls from the layout tables, turns every
+// user event and clock tick into one engine operation (the handlers below, each a line or
+// two), and mirrors the engine's whole state onto the widgets after each one. It holds no
+// game logic of its own.
+
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "DrillEngine.h"
+#include "Random.h"
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace parumin {
+
+class TAboutBox;
+class TColorButton;
+class TImage;
+class TLabel;
+class TTrackBar;
+
+inline constexpr const char* kApplicationTitle = "ぱるみん";
+
+enum class MessageKind { Message, Error };
+
+class TForm1 : public QWidget, private DrillView {
+public:
+    // The settings file is read here, at creation, and written when the window closes.
+    explicit TForm1(std::filesystem::path settingsPath, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
+    // Shows the window centred on the desktop, with the name box ready for typing.
+    void ShowCentred();
+
+    // How message and error boxes are shown; tests answer them without a real box.
+    std::function<void(MessageKind, const std::string&)> PresentMessage;
+    // Runs once the window has closed; the program ends there.
+    std::function<void()> OnClosed;
+
+    const DrillEngine& Engine() const { return m_engine; }
+    QWidget* Control(const std::string& name) const { return m_controls.at(name); }
+    QAction* MenuItem(const std::string& name) const { return m_menuItems.at(name); }
+    QTimer& Clock() { return Timer1; }
+
+    // The handlers. Each runs inside Run(), which shows a failure in the error box.
+    void FormCreate();
+    void FormCloseQuery();
+    void FormClose();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void ColorButton1Click();
+    void ColorButton2Click();
+    void ColorButton3Click();
+    void ColorButton4Click();
+    void ColorButton5Click();
+    void ColorButton6Click();
+    void ColorButton7Click();
+    void ColorButton8Click();
+    void ColorButton9Click();
+    void ColorButton10Click();
+    void ColorButton11Click();
+    void ColorButton12Click();
+    void ColorButton13Click();
+    void Image3Click();
+    void Timer1Timer();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void N19Click();
+    void N20Click();
+    void N31Click();
+    void N21Click();
+    void N22Click();
+    void N34Click();
+    void N10Click();
+    void N11Click();
+    void N12Click();
+    void N23Click();
+    void N13Click();
+    void N24Click();
+    void N32Click();
+    void N33Click();
+    void N14Click();
+    void N15Click();
+    void N26Click();
+    void N16Click();
+    void N17Click();
+    void N25Click();
+    void N18Click();
+    void N27Click();
+    void N29Click();
+    void N30Click();
+    void N35Click();
+    void ListBox1Click();
+    void ListBox2Click();
+    void ListBox3Click();
+    void ListBox4Click();
+    void ListBox5Click();
+    void ListBox6Click();
+    void ListBox7Click();
+
+    using Handler = void (TForm1::*)();
+    // Runs one handler: a failure ends it and is shown in the error box, and the window then
+    // mirrors the state once, whatever happened.
+    void Run(Handler handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // DrillView: what the engine asks of the window.
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void Beep() override;
+    void Mirror() override;
+
+    void BuildMenu();
+    void ConnectControls();
+    void ChooseMultiplierFrom(const char* listBox, Kind kind);
+    std::string NameBoxText() const;
+    TLabel* Label(const char* name) const;
+    TColorButton* Key(int number) const;
+
+    std::filesystem::path m_settingsPath;
+    MersenneRandom m_random;
+    SystemClock m_clock;
+    DrillEngine m_engine{*this, m_random, m_clock};
+
+    QWidget* m_client = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QTimer Timer1;
+    TAboutBox* AboutBox = nullptr;
+    std::map<std::string, QWidget*> m_controls;
+    std::map<std::string, QAction*> m_menuItems;
+    QLineEdit* Edit1 = nullptr;
+
+    // The stored name is kept as read until the child edits the box, so a name whose bytes
+    // the box cannot show is written back exactly as it was.
+    std::string m_storedName;
+    bool m_nameEdited = false;
+    bool m_closed = false;
+};
+
+}  // namespace parumin

@@ -1,0 +1,77 @@
+#include "Unit2.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "Color.h"
+#include "Font.h"
+#include "Widgets.h"
+
+namespace parumin {
+
+namespace {
+
+struct AboutLabel {
+    const char* name;
+    int x, y;
+    const char* text;
+};
+
+// Positions inside the box's panel.
+constexpr AboutLabel kLabels[] = {
+    {"ProductName", 80, 24, "ぱるみん"},
+    {"Version", 80, 48, "R２．３J"},
+    {"Copyright", 24, 96, "ぱるみん かいはつチーム"},
+    {"Comments", 24, 120, "がんばっておべんきょうしてね"},
+};
+
+constexpr int kBoxFontHeight = 12;
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle(QString::fromUtf8("バージョンじょうほう"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setFixedSize(298, 213);
+    QFont font(QString::fromUtf8(DefaultFontName));
+    font.setPixelSize(kBoxFontHeight);
+    setFont(font);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(palette);
+
+    auto* panel = new TPanel(this, clBtnFace, BevelCut::Lowered, BevelCut::Raised);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(8, 8, 281, 161);
+    auto* icon = new TImage(panel, ":/pictures/icon.xpm");
+    icon->setObjectName("ProgramIcon");
+    icon->setGeometry(32, 24, 33, 33);
+    for (const AboutLabel& spec : kLabels) {
+        auto* label = new TLabel(panel, ToQColor(clBtnFace));
+        label->setObjectName(spec.name);
+        label->move(spec.x, spec.y);
+        label->SetCaption(spec.text);
+    }
+
+    auto* ok = new QPushButton(QString::fromUtf8("オーケー"), this);
+    ok->setObjectName("OKButton");
+    ok->setGeometry(111, 180, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+}
+
+void TAboutBox::ShowInFront() {
+    if (!isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+}  // namespace parumin

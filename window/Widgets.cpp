@@ -1,0 +1,102 @@
+#include "Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace parumin {
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+namespace {
+
+// One ring of a bevel, inset by `inset`: raised is light top-left and dark bottom-right.
+void DrawRing(QPainter& painter, const QRect& rect, int inset, BevelCut cut) {
+    if (cut == BevelCut::None) return;
+    const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
+    const QColor topLeft = cut == BevelCut::Raised ? light : dark;
+    const QColor bottomRight = cut == BevelCut::Raised ? dark : light;
+    const QRect r = rect.adjusted(inset, inset, -inset, -inset);
+    painter.setPen(topLeft);
+    painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
+    painter.drawLine(r.left(), r.top(), r.right(), r.top());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+}
+
+}  // namespace
+
+TPanel::TPanel(QWidget* parent, TColor color, BevelCut outer, BevelCut inner)
+    : QWidget(parent), m_color(color), m_outer(outer), m_inner(inner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(m_color));
+    DrawRing(painter, rect(), 0, m_outer);
+    DrawRing(painter, rect(), m_outer == BevelCut::None ? 0 : 1, m_inner);
+}
+
+TBevel::TBevel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void TBevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawRing(painter, rect(), 0, BevelCut::Lowered);
+}
+
+TLabel::TLabel(QWidget* parent, QColor background) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::SetCaption(const std::string& text) {
+    const QString caption = ToQString(text);
+    if (caption == this->text() && !size().isEmpty()) return;
+    setText(caption);
+    Resize();
+}
+
+void TLabel::Resize() {
+    const QSize hint = sizeHint();
+    resize(m_fixedWidth > 0 ? m_fixedWidth : hint.width(), m_fixedHeight > 0 ? m_fixedHeight : hint.height());
+    if (m_rightEdge >= 0) move(m_rightEdge - width(), y());
+}
+
+TImage::TImage(QWidget* parent, const QString& resource) : QLabel(parent) {
+    setPixmap(QPixmap(resource));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && OnClick) OnClick();
+}
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setMinimum(0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TTrackBar::Show(int position, int maximum) {
+    if (this->maximum() != maximum) setMaximum(maximum);
+    if (value() != position) setValue(position);
+}
+
+}  // namespace parumin

@@ -1,0 +1,86 @@
+#pragma once
+// The plain controls of the drill window, each a thin QWidget that looks and behaves the
+// way the window's layout tables describe: panels with a one-pixel bevel, labels that size
+// themselves to their text and paint their background, clickable pictures, and race bars
+// that only mirror their counters.
+
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "Color.h"
+
+namespace parumin {
+
+QColor ToQColor(TColor color);
+// Texts inside the program are UTF-8 std::string; Qt's are QString.
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+enum class BevelCut { None, Raised, Lowered };
+
+// A rectangle of its colour inside up to two one-pixel bevel rings (outer, then inner).
+class TPanel : public QWidget {
+public:
+    TPanel(QWidget* parent, TColor color, BevelCut outer = BevelCut::Raised, BevelCut inner = BevelCut::None);
+    TColor Color() const { return m_color; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TColor m_color;
+    BevelCut m_outer;
+    BevelCut m_inner;
+};
+
+// A sunken frame with no fill of its own.
+class TBevel : public QWidget {
+public:
+    explicit TBevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label that keeps its left edge, or its right edge when anchored right, as its text changes.
+// Texts are always plain: a name such as "<b>x</b>" is shown as typed.
+class TLabel : public QLabel {
+public:
+    TLabel(QWidget* parent, QColor background);
+    void SetCaption(const std::string& text);
+    void AnchorRightEdgeAt(int right) { m_rightEdge = right; }
+    // A width or height above 0 stays fixed; 0 follows the text.
+    void SetFixedExtent(int width, int height) { m_fixedWidth = width, m_fixedHeight = height; }
+
+private:
+    void Resize();
+    int m_rightEdge = -1;
+    int m_fixedWidth = 0;
+    int m_fixedHeight = 0;
+};
+
+// A picture drawn at its natural size in the top-left corner of its box; it can be clicked.
+class TImage : public QLabel {
+public:
+    TImage(QWidget* parent, const QString& resource);
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A race bar: ticks below, minimum 0. It only shows its counter: the mouse passes through it
+// and it takes no keyboard focus, so nothing but the drill moves it.
+class TTrackBar : public QSlider {
+public:
+    explicit TTrackBar(QWidget* parent);
+    void Show(int position, int maximum);
+};
+
+}  // namespace parumin
