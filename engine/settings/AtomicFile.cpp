@@ -38,13 +38,16 @@ private:
 
 std::string ReadAll(int fd) {
     std::string bytes;
-    char buffer[65536];
+    constexpr std::size_t kChunk = 16384;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) ThrowErrno("read");
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + kChunk);
+        const ssize_t got = ::read(fd, bytes.data() + filled, kChunk);
+        const int error = errno;
+        bytes.resize(filled + static_cast<std::size_t>(got > 0 ? got : 0));
+        if (got < 0 && error == EINTR) continue;
+        if (got < 0) throw std::system_error(error, std::generic_category(), "read");
         if (got == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 

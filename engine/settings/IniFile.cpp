@@ -55,28 +55,6 @@ std::optional<std::size_t> ClosingBracket(std::string_view text) {
     return found;
 }
 
-enum class LineKind { Blank, Comment, Header, Key, Other };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    std::string_view name;        // the section of a header, the key of a key line
-    std::string_view afterEquals; // of a key line
-};
-
-ParsedLine Parse(std::string_view text) {
-    const std::string_view line = TrimLeft(text);
-    if (line.empty()) return {LineKind::Blank, {}, {}};
-    if (line.front() == ';') return {LineKind::Comment, {}, {}};
-    if (line.front() == '[') {
-        if (const auto close = ClosingBracket(line)) return {LineKind::Header, Trim(line.substr(1, *close - 1)), {}};
-        return {};
-    }
-    // "=" (0x3D) is never the second byte of a double-byte character.
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    return {LineKind::Key, TrimRight(line.substr(0, equals)), line.substr(equals + 1)};
-}
-
 }  // namespace
 
 std::string ValueAsRead(std::string_view afterEquals) {
@@ -97,18 +75,41 @@ IniFile::IniFile(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t newline = bytes.find('\n');
         if (newline == std::string_view::npos) {
-            m_lines.push_back({std::string(bytes), ""});
+            m_lines.push_back(MakeLine(std::string(bytes), ""));
             break;
         }
         std::string_view text = bytes.substr(0, newline);
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
-            m_lines.push_back({std::string(text), "\r\n"});
+            m_lines.push_back(MakeLine(std::string(text), "\r\n"));
         } else {
-            m_lines.push_back({std::string(text), "\n"});
+            m_lines.push_back(MakeLine(std::string(text), "\n"));
         }
         bytes.remove_prefix(newline + 1);
     }
+}
+
+IniFile::Line IniFile::MakeLine(std::string text, std::string end) {
+    Line line;
+    line.text = std::move(text);
+    line.end = std::move(end);
+    const std::string_view trimmed = TrimLeft(line.text);
+    const std::size_t offset = line.text.size() - trimmed.size();
+    if (trimmed.empty() || trimmed.front() == ';') return line;  // blank or comment
+    if (trimmed.front() == '[') {
+        if (const auto close = ClosingBracket(trimmed)) {
+            line.kind = Kind::Header;
+            line.foldedName = FoldedName(Trim(trimmed.substr(1, *close - 1)));
+        }
+        return line;
+    }
+    // "=" (0x3D) is never the second byte of a double-byte character.
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos) return line;
+    line.kind = Kind::Key;
+    line.foldedName = FoldedName(TrimRight(trimmed.substr(0, equals)));
+    line.valueStart = offset + equals + 1;
+    return line;
 }
 
 IniFile::Place IniFile::Find(std::string_view section, std::string_view key) const {
@@ -116,13 +117,13 @@ IniFile::Place IniFile::Find(std::string_view section, std::string_view key) con
     const std::string wantedKey = FoldedName(key);
     Place place;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const ParsedLine line = Parse(m_lines[i].text);
-        if (line.kind == LineKind::Header) {
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Header) {
             if (place.header) break;  // the end of the first section of that name
-            if (FoldedName(line.name) == wantedSection) place.header = place.lastKeyLine = i;
-        } else if (place.header && line.kind == LineKind::Key) {
+            if (line.foldedName == wantedSection) place.header = place.lastKeyLine = i;
+        } else if (place.header && line.kind == Kind::Key) {
             place.lastKeyLine = i;
-            if (FoldedName(line.name) == wantedKey) {
+            if (line.foldedName == wantedKey) {
                 place.keyLine = i;
                 break;
             }
@@ -134,14 +135,15 @@ IniFile::Place IniFile::Find(std::string_view section, std::string_view key) con
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
     const Place place = Find(section, key);
     if (!place.keyLine) return std::nullopt;
-    return ValueAsRead(Parse(m_lines[*place.keyLine].text).afterEquals);
+    const Line& line = m_lines[*place.keyLine];
+    return ValueAsRead(std::string_view(line.text).substr(line.valueStart));
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + ValueAsWritten(value);
     const Place place = Find(section, key);
     if (place.keyLine) {
-        m_lines[*place.keyLine] = {std::move(line), std::string(kLineEnd)};
+        m_lines[*place.keyLine] = MakeLine(std::move(line), std::string(kLineEnd));
     } else if (place.header) {
         // After the section's last key, so that comments and blank lines which close the
         // section (and usually introduce the next one) stay below it.
@@ -156,11 +158,11 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
 
 void IniFile::InsertLineAfter(std::optional<std::size_t> index, std::string text) {
     if (!index) {
-        m_lines.insert(m_lines.begin(), {std::move(text), std::string(kLineEnd)});
+        m_lines.insert(m_lines.begin(), MakeLine(std::move(text), std::string(kLineEnd)));
         return;
     }
     if (m_lines[*index].end.empty()) m_lines[*index].end = kLineEnd;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*index + 1), {std::move(text), std::string(kLineEnd)});
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*index + 1), MakeLine(std::move(text), std::string(kLineEnd)));
 }
 
 std::string IniFile::Bytes() const {

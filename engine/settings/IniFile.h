@@ -33,9 +33,14 @@ public:
     std::string Bytes() const;
 
 private:
+    enum class Kind { Other, Header, Key };
     struct Line {
         std::string text;  // without its line end
         std::string end;   // "\r\n", "\n", or empty for a last line without one
+        // What the line is, worked out once when it is set.
+        Kind kind = Kind::Other;
+        std::string foldedName;      // of a header or key, ready to compare
+        std::size_t valueStart = 0;  // of a key line: just after its "="
     };
     struct Place {
         std::optional<std::size_t> header;   // the section's header line
@@ -45,6 +50,7 @@ private:
 
     Place Find(std::string_view section, std::string_view key) const;
     void InsertLineAfter(std::optional<std::size_t> index, std::string text);
+    static Line MakeLine(std::string text, std::string end);
 
     std::vector<Line> m_lines;
 };
