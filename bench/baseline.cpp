@@ -15,11 +15,11 @@
 
 namespace {
 
-// The game's client area: 767 × 640 outside, less a sizable frame, the title bar and the menu bar.
-// Under Xvfb there is no window manager and so no frame; the menu bar is drawn inside the window,
-// above this area.
-constexpr int clientWidth = 751;
-constexpr int clientHeight = 581;
+// The game's client area: 767 × 640 outside, less a 4 px sizable frame on each side, a 19 px title
+// bar and a 19 px menu bar. Under Xvfb there is no window manager and so no frame; the menu bar is
+// drawn inside the window, above this area, as in the game.
+constexpr int clientWidth = 759;
+constexpr int clientHeight = 594;
 
 const QString gameFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 

@@ -6,7 +6,7 @@
 #
 # Environment: BUILD_DIR (default build-bench), RUNS (measured runs per program after one warm-up,
 # default 7), JOBS (build jobs, default nproc), GAME (the game's binary, default
-# $BUILD_DIR/window/parumin).
+# $BUILD_DIR/window/parumin; GAME=none measures the baseline alone).
 #
 # Each measure is one function that appends rows to the report; a measure that needs the game's
 # window says so instead of inventing a figure.
@@ -30,17 +30,21 @@ build_programs() {
   say "building in $build"
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j "$jobs" --target bench_baseline >/dev/null
-  if cmake --build "$build" --target help | grep -q '^parumin:'; then
-    cmake --build "$build" -j "$jobs" --target parumin >/dev/null ||
-      say "the game did not build; it is left out of this run"
-  fi
   gcc -O2 -Wall -o "$firstpaint" ../shared/tools/firstpaint.c -lX11 -lXdamage -lXfixes
-  have_game=false
-  if [ -x "$game" ]; then
-    have_game=true
+  have_game=false game_missing="no run of the game painted"
+  if [ "$game" = none ]; then
+    game_missing="left out of this run (GAME=none)"
   else
-    say "the game is not built yet ($game): measuring the baseline alone"
+    if [ -z "${GAME:-}" ] && cmake --build "$build" --target help | grep -q '^parumin:'; then
+      cmake --build "$build" -j "$jobs" --target parumin >/dev/null || say "the game did not build"
+    fi
+    if [ -x "$game" ]; then
+      have_game=true
+    else
+      game_missing="game not built yet"
+    fi
   fi
+  $have_game || say "$game_missing ($game): measuring the baseline alone"
 }
 
 xvfb_pid=
@@ -123,7 +127,7 @@ row() { # row <measure> <key> <divisor> <unit> <goal>
   local bcell gcell
   bcell=$(cell baseline "$2" "$3" "$4")
   gcell=$(cell game "$2" "$3" "$4")
-  echo "| $1 | ${bcell:-—} | ${gcell:-game not built yet} |" \
+  echo "| $1 | ${bcell:-—} | ${gcell:-$game_missing} |" \
        "$(ratio "$(median_of game "$2" "$3")" "$(median_of baseline "$2" "$3")") | $5 |"
 }
 startup_rows() {
@@ -165,7 +169,16 @@ machine() {
   echo "- CPU: ${cpu:-unknown}, $(nproc) cores available"
   echo "- Qt $qt, $compiler, RelWithDebInfo build"
   echo "- $(uname -sr), Xvfb 1280 × 1024 × 24 with no window manager"
+  echo "- tree built: $tree_at_build"
   echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "- load average (1, 5, 15 min) at the start: $load_before; at the end: $(load_now)"
+}
+load_now() { cut -d' ' -f1-3 /proc/loadavg; }
+# What was measured: others may have work in progress in the tree, and it is built too.
+tree_state() {
+  local dirty
+  dirty=$(git status --porcelain -- . ":!$report" | awk '{ print $2 }' | cut -d/ -f1 | sort -u | paste -sd' ' -)
+  echo "commit $(git rev-parse --short HEAD)${dirty:+, with uncommitted changes under: $dirty}"
 }
 
 # Everything below a line "## Notes" in the old report is kept: it is written by hand.
@@ -191,7 +204,8 @@ write_report() {
     echo "Medians of $runs runs after one warm-up, with the range in brackets. The programs take"
     echo "turns, one run each, going first in turn, under the same Xvfb. Times are from just before exec, measured from"
     echo "outside with X damage events by \`../shared/tools/firstpaint.c\` (\`-t 20 -m 3 -i 10\`)."
-    echo "Window sizes: $(window_sizes)."
+    echo "Window sizes: $(window_sizes). A load average above the number of cores means other"
+    echo "work shared the machine during the run, and the times spread accordingly."
     if [ -s "$results/failed.txt" ]; then
       echo "Runs without a paint, left out: $(wc -l <"$results/failed.txt") (\`$results/failed.txt\`)."
     fi
@@ -209,7 +223,7 @@ write_report() {
     echo
     echo "The baseline (\`bench/baseline.cpp\`) is a Qt 6 Widgets main window with two menus, forty"
     echo "labels and push buttons at fixed places in the game's font (IPAPGothic standing in for"
-    echo "ＭＳ Ｐゴシック, 13 to 133 px) on a 751 × 581 client area, and a one-second timer that"
+    echo "ＭＳ Ｐゴシック, 13 to 133 px) on the game's 759 × 594 client area, and a one-second timer that"
     echo "rewrites one label."
     if [ -n "$notes" ]; then
       echo
@@ -220,7 +234,9 @@ write_report() {
   say "wrote $report"
 }
 
+tree_at_build=$(tree_state)
 build_programs
+load_before=$(load_now)
 start_x
 measure_startup
 write_report
