@@ -121,7 +121,7 @@ ratio() { # ratio <game> <baseline>
 cell() { # cell <program> <key> <divisor> <unit>: "median unit (min–max)"
   local m
   m=$(median_of "$1" "$2" "$3")
-  [ -n "$m" ] && echo "$m${4:+ $4} ($(range_of "$1" "$2" "$3"))"
+  if [ -n "$m" ]; then echo "$m${4:+ $4} ($(range_of "$1" "$2" "$3"))"; fi
 }
 row() { # row <measure> <key> <divisor> <unit> <goal>
   local bcell gcell
@@ -158,7 +158,7 @@ window_sizes() {
   local b g
   b=$(values "$results/baseline.txt" win | sort -u | paste -sd, -)
   g=$(values "$results/game.txt" win | sort -u | paste -sd, -)
-  echo "baseline ${b:-?}, game ${g:-not built yet}"
+  echo "baseline ${b:-?}, game ${g:-$game_missing}"
 }
 
 machine() {
@@ -220,6 +220,10 @@ write_report() {
     echo "¹ Scheduler run time over the 10 s after the memory sample. The baseline's one-second"
     echo "timer ticks throughout, as the race clock does during a run, so its one figure stands in"
     echo "both idle rows; between runs the game has no clock running and should cost less."
+    echo
+    echo "PSS shares each library page among the processes that map it, so other Qt programs"
+    echo "running at the same time (tests, other builds' programs) lower it; RSS is steadier. Only"
+    echo "the side-by-side ratio from one run means much."
     echo
     echo "The baseline (\`bench/baseline.cpp\`) is a Qt 6 Widgets main window with two menus, forty"
     echo "labels and push buttons at fixed places in the game's font (IPAPGothic standing in for"
