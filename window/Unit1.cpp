@@ -116,8 +116,6 @@ void TForm1::ConnectControls() {
     for (const auto& [name, handler] : lists)
         connect(static_cast<QListWidget*>(m_controls.at(name)), &QListWidget::currentRowChanged, this,
                 [this, handler = handler] { Run(handler); });
-
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { m_nameEdited = true; });
 }
 
 void TForm1::Run(Handler handler) {
@@ -221,7 +219,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 // ---- Helpers ----
 
-std::string TForm1::NameBoxText() const { return m_nameEdited ? Edit1->text().toStdString() : m_storedName; }
+// While the box still shows the stored name, the stored bytes are the name: a name the box
+// cannot show exactly comes back unchanged.
+std::string TForm1::NameBoxText() const {
+    const QString text = Edit1->text();
+    return text == ToQString(m_storedName) ? m_storedName : text.toStdString();
+}
 
 TLabel* TForm1::Label(const char* name) const { return static_cast<TLabel*>(m_controls.at(name)); }
 

@@ -150,10 +150,7 @@ private:
     std::map<std::string, QAction*> m_menuItems;
     QLineEdit* Edit1 = nullptr;
 
-    // The stored name is kept as read until the child edits the box, so a name whose bytes
-    // the box cannot show is written back exactly as it was.
-    std::string m_storedName;
-    bool m_nameEdited = false;
+    std::string m_storedName;  // the name box's text as the settings file held it
     bool m_closed = false;
 };
 
