@@ -275,6 +275,11 @@ struct TypedCase {
     int clicks;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << "'" << c.typed << "' (modifiers " << c.modifiers.toInt() << ") on \"" << c.caption << '"';
+}
+
 class TypedCharacter : public Accelerators, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedCharacter, ClicksTheButtonWhoseAcceleratorItIs)

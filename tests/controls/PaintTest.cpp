@@ -298,6 +298,11 @@ struct UnderlineCase {
     const char* through; // text up to the line's end; equal to before: no line
 };
 
+void PrintTo(const UnderlineCase& c, std::ostream* os)
+{
+    *os << '"' << c.caption << "\"" << (c.showKey ? " with" : " without") << " bsShowKey";
+}
+
 class Underline : public ButtonTest, public ::testing::WithParamInterface<UnderlineCase> {};
 
 TEST_P(Underline, MarksTheCharacterAfterTheFirstAmpersand)
