@@ -1,0 +1,60 @@
+# Helpers for the end-to-end scripts: start the real program in a scratch folder of its own,
+# find its window and click its controls by their places in the window's client area.
+
+set -euo pipefail
+[ -n "${E2E_TRACE:-}" ] && set -x
+
+program=$1
+x11close=$2
+work=$(mktemp -d)
+trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$program" "$work/parumin"
+settings="$work/parumin.ini"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Text from UTF-8 to the settings file's code page, lines ending in CR LF.
+cp932_lines() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932; }
+
+start_program() {
+  (cd "$work" && exec ./parumin) &
+  pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'ぱるみん' | head -n 1)
+  [ -n "$window" ] || fail "no window"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  origin_x=$X
+  origin_y=$Y
+  # The client area starts below the menu bar: the first row of the window's own colour.
+  import -window "$window" "$work/top.png"
+  menu_height=$(convert "$work/top.png" -crop 1x120+3+0 +repage -depth 8 txt:- |
+                awk -F'[ ,:]+' '/#A99C6B/ && !found { print $2; found = 1 }')
+  [ -n "$menu_height" ] || fail "cannot find the client area below the menu bar"
+}
+
+# click X Y: a left click at a place of the client area.
+click() {
+  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + menu_height + $2)) click 1
+  sleep 0.3
+}
+
+# Closes the window as its close box does, then answers the farewell with Enter.
+close_and_answer_farewell() {
+  "$x11close" "$window"
+  local box="" candidate
+  for _ in $(seq 50); do
+    for candidate in $(xdotool search --onlyvisible --pid "$pid" --name 'ぱるみん' || true); do
+      [ "$candidate" != "$window" ] && box=$candidate
+    done
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "no farewell box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  sleep 0.3
+  xdotool key --clearmodifiers Return
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 "$pid" 2>/dev/null || fail "the program did not end after the farewell"
+  wait "$pid" || fail "the program ended with an error"
+}
