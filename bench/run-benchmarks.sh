@@ -140,14 +140,14 @@ startup_rows() {
   row "threads" threads 1 "" ""
 }
 
-# Needs the game's window: a run started, then the clock ticking through the 10 s window.
+# To come: start a run in the game with xdotool, then 10 s of the clock ticking.
 idle_during_run_row() {
   echo "| CPU over 10 s idle, during a run ¹ | $(cell baseline idle_sched_ms 1 ms) |" \
-       "not measured yet: needs the game's window | — | ≤ 60 ms |"
+       "not measured yet: needs a run started with xdotool | — | ≤ 60 ms |"
 }
-# Needs the game's window: a real click on a digit key (xdotool) to the damage of its face, 50 clicks.
+# To come: a real click on a digit key (xdotool) to the damage of its face, median of 50 clicks.
 response_row() {
-  echo "| click on a digit key to its repaint | — | not measured yet: needs the game's window | — | ≤ 16 ms |"
+  echo "| click on a digit key to its repaint | — | not measured yet: needs xdotool clicks | — | ≤ 16 ms |"
 }
 # Needs the settings code: Google Benchmark over a typical file and a 1 MB file.
 settings_rows() {
