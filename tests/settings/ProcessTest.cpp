@@ -173,15 +173,21 @@ TEST(Saving, AFullDiscLeavesTheOldFileAndNoTempFile) {
     EXPECT_EQ(OtherFiles(folder.Path(), {"parumin.ini"}), std::vector<std::string>{});
 }
 
+// The names of the temp files that a save left in the folder.
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+    return OtherFiles(folder, {"parumin.ini"});
+}
+
 TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
     TempFolder folder;
     const auto file = folder / "parumin.ini";
-    // Long names make each save write a few hundred kilobytes, so that kills land mid-write.
+    // Two megabytes of a line the program does not own, so that writing and syncing the file
+    // take most of each save and the kills land there.
+    const std::string hand = "; " + std::string(2 << 20, 'x') + "\r\n[other]\r\nx=1\r\n";
     StoredSettings first;
-    first.Name = std::string(200000, 'a');
+    first.Name = "aaa";
     StoredSettings second;
-    second.Name = std::string(120000, 'b');
-    const std::string hand = "; mine\r\n[other]\r\nx=1\r\n";
+    second.Name = "bbbbb";
     const std::string firstFile = WriteSettingsInto(hand, first);
     const std::string secondFile = WriteSettingsInto(firstFile, second);
     ASSERT_EQ(WriteSettingsInto(secondFile, first), firstFile);
@@ -189,9 +195,11 @@ TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
 
     std::mt19937 random(std::random_device{}());
     int secondSeen = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 30; ++round) {
         // The helper saves the first values, then the second, and so on. After its second save
-        // it is killed at a random moment of the next one or two saves.
+        // it is killed: in odd rounds as soon as its next temp file shows, in even rounds at a
+        // random moment of the next one or two saves.
+        const std::size_t leftoversBefore = Leftovers(folder.Path()).size();
         const Child child = Spawn({SETTINGS_HELPER, "loop", file.string(), std::to_string(first.Name.size()),
                                    std::to_string(second.Name.size())});
         char saved = 0;
@@ -199,8 +207,14 @@ TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
         const auto firstDone = std::chrono::steady_clock::now();
         ASSERT_EQ(::read(child.output, &saved, 1), 1) << "the helper saved only once";
         const auto oneSave = std::chrono::steady_clock::now() - firstDone;
-        std::uniform_int_distribution<long long> delay(0, std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count() * 3 / 2);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        if (round % 2 == 1) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (Leftovers(folder.Path()).size() == leftoversBefore && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+        } else {
+            const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count() * 3 / 2;
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest)(random)));
+        }
         ::kill(child.pid, SIGKILL);
         Wait(child);
 
@@ -210,9 +224,9 @@ TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
     }
     EXPECT_GT(secondSeen, 0);
 
-    // Kills in the middle of a save leave temp files behind; they are hidden beside the file
-    // and do not stand in the way of the next save.
-    const std::vector<std::string> leftovers = OtherFiles(folder.Path(), {"parumin.ini"});
+    // The kills left temp files behind; they are hidden beside the file and do not stand in
+    // the way of the next save.
+    const std::vector<std::string> leftovers = Leftovers(folder.Path());
     EXPECT_FALSE(leftovers.empty()) << "no kill landed in the middle of a save";
     for (const std::string& name : leftovers) EXPECT_EQ(name.rfind(".parumin.ini.", 0), 0u) << name;
     SaveSettings(file, StoredSettings{});
