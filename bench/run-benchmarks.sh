@@ -5,8 +5,9 @@
 #   bench/run-benchmarks.sh
 #
 # Environment: BUILD_DIR (default build-bench), RUNS (measured runs per program after one warm-up,
-# default 7), JOBS (build jobs, default nproc), GAME (the game's binary, default
-# $BUILD_DIR/window/parumin; GAME=none measures the baseline alone).
+# default 7), CLICKS (measured clicks per program, default 50), JOBS (build jobs, default nproc),
+# GAME (the game's binary, default $BUILD_DIR/window/parumin; GAME=none measures the baseline
+# alone).
 #
 # Each measure is one function that appends rows to the report; a measure that needs the game's
 # window says so instead of inventing a figure.
@@ -16,13 +17,17 @@ repo=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$repo"
 build=${BUILD_DIR:-build-bench}
 runs=${RUNS:-7}
+clicks=${CLICKS:-50}
 jobs=${JOBS:-$(nproc)}
 game=${GAME:-$build/window/parumin}
 baseline=$build/bench/bench_baseline
 firstpaint=$build/bench/firstpaint
+clickresponse=$build/bench/clickresponse
+bench_settings=$build/bench/bench_settings
 results=$build/bench/results
+settings_files=$build/bench/settings-files
 report=docs/PERFORMANCE.md
-command_line="bench/run-benchmarks.sh (RUNS=$runs)"
+command_line="bench/run-benchmarks.sh (RUNS=$runs CLICKS=$clicks)"
 
 say() { echo "== $*" >&2; }
 
@@ -31,11 +36,25 @@ build_programs() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j "$jobs" --target bench_baseline >/dev/null
   gcc -O2 -Wall -o "$firstpaint" ../shared/tools/firstpaint.c -lX11 -lXdamage -lXfixes
+  local targets
+  targets=$(cmake --build "$build" --target help)
+  if [ -f /usr/include/X11/extensions/XTest.h ]; then
+    gcc -O2 -Wall -Wextra -o "$clickresponse" bench/clickresponse.c -lX11 -lXdamage -lXfixes -lXtst
+  else
+    rm -f "$clickresponse"
+    say "no XTest header (Debian libxtst-dev): the response to clicks is not measured"
+  fi
+  if grep -q '^bench_settings:' <<<"$targets"; then
+    cmake --build "$build" -j "$jobs" --target bench_settings >/dev/null
+  else
+    rm -f "$bench_settings"
+    say "no Google Benchmark (Debian libbenchmark-dev): the settings file is not measured"
+  fi
   have_game=false game_missing="no run of the game painted"
   if [ "$game" = none ]; then
     game_missing="left out of this run (GAME=none)"
   else
-    if [ -z "${GAME:-}" ] && cmake --build "$build" --target help | grep -q '^parumin:'; then
+    if [ -z "${GAME:-}" ] && grep -q '^parumin:' <<<"$targets"; then
       cmake --build "$build" -j "$jobs" --target parumin >/dev/null || say "the game did not build"
     fi
     if [ -x "$game" ]; then
@@ -49,6 +68,7 @@ build_programs() {
 
 xvfb_pid=
 runtime_dir=
+scratch=
 start_x() {
   local n=90
   while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
@@ -62,11 +82,25 @@ start_x() {
   export XDG_RUNTIME_DIR=$runtime_dir QT_QPA_PLATFORM=xcb
 }
 stop_x() {
+  stop_session
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$runtime_dir" ] && rm -rf "$runtime_dir"
+  [ -n "$scratch" ] && rm -rf "$scratch"
   return 0
 }
 trap stop_x EXIT
+
+# The game keeps its settings file beside its executable: every run starts a copy in a folder of
+# its own, so no file left by someone's game changes what is measured. A run killed from outside
+# writes no file, so each run starts as the first one ever does.
+place_game() {
+  scratch=$(mktemp -d)
+  if $have_game; then
+    mkdir "$scratch/game"
+    cp "$game" "$scratch/game/parumin"
+    game_copy=$scratch/game/parumin
+  fi
+}
 
 # One firstpaint line per run: first paint, memory 3 s later, then 10 s of idle CPU. A run without
 # a paint is logged and left out of the figures.
@@ -82,32 +116,157 @@ firstpaint_once() { # firstpaint_once <program> <output file>
 
 # Runs interleave the programs, and take turns going first, so that a slow spell of the machine
 # or a cache left warm by the other program falls on both alike.
-measure_startup() {
-  mkdir -p "$results"
-  rm -f "$results"/baseline.txt "$results"/game.txt "$results"/failed.txt
-  say "warm-up"
-  firstpaint_once "$baseline" /dev/null
-  $have_game && firstpaint_once "$game" /dev/null
+interleave() { # interleave <function>: calls <function> <program> <name> for both, warm-up first
+  say "$1: warm-up"
+  "$1" "$baseline" warmup-baseline
+  if $have_game; then "$1" "$game_copy" warmup-game; fi
   local i
   for i in $(seq "$runs"); do
-    say "run $i of $runs"
+    say "$1: run $i of $runs"
     if $have_game && [ $((i % 2)) -eq 0 ]; then
-      firstpaint_once "$game" "$results/game.txt"
-      firstpaint_once "$baseline" "$results/baseline.txt"
+      "$1" "$game_copy" game
+      "$1" "$baseline" baseline
     else
-      firstpaint_once "$baseline" "$results/baseline.txt"
-      $have_game && firstpaint_once "$game" "$results/game.txt"
+      "$1" "$baseline" baseline
+      if $have_game; then "$1" "$game_copy" game; fi
     fi
   done
-  return 0
+  rm -f "$results"/warmup-*.txt
 }
+
+startup_run() { firstpaint_once "$1" "$results/$2.txt"; }
+
+measure_startup() {
+  load_startup=$(load_now)
+  interleave startup_run
+}
+
+# ---- A program's window, driven by real input events ----
+
+session_pid=
+session_window=
+start_session() { # start_session <program>: starts it and finds its window and client area
+  "$1" >/dev/null 2>&1 &
+  session_pid=$!
+  session_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$session_pid" --name 'ぱるみん' |
+                   head -n 1) || true
+  [ -n "$session_window" ] || { say "no window from $1"; return 1; }
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$session_window")"
+  window_x=$X window_y=$Y
+  # The client area starts below the menu bar: the first row of the window's own colour.
+  menu_height=$(import -window "$session_window" png:- | convert - -crop 1x120+3+0 +repage -depth 8 txt:- |
+                awk -F'[ ,:]+' '/#A99C6B/ && !found { print $2; found = 1 }')
+  [ -n "$menu_height" ] || { say "no client area in the window of $1"; return 1; }
+}
+stop_session() {
+  if [ -n "$session_pid" ]; then
+    kill "$session_pid" 2>/dev/null || true
+    wait "$session_pid" 2>/dev/null || true
+  fi
+  session_pid=
+}
+click() { # click X Y: a left click at a place of the client area
+  xdotool mousemove --sync $((window_x + $1)) $((window_y + menu_height + $2)) click 1
+  sleep 0.3
+}
+# A picture of one rectangle of the client area, as a checksum.
+client_picture() { # client_picture X Y W H
+  import -window "$session_window" -crop "$3x$4+$1+$((menu_height + $2))" +repage rgb:- | md5sum
+}
+
+# "<utime+stime ms> <scheduler run time ns>" of a process, all its threads together.
+cpu_now() {
+  local fields sched=0 ns task
+  read -r -a fields < <(cut -d')' -f2- "/proc/$1/stat")
+  for task in /proc/"$1"/task/*/schedstat; do
+    { read -r ns _ <"$task"; } 2>/dev/null && sched=$((sched + ns))
+  done
+  echo "$(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK))) $sched"
+}
+
+# Into a run: "ＯＫ！" on the welcome panel, then the start key.
+start_a_run() {
+  click $((32 + 152 + 44)) $((16 + 336 + 16))
+  click $((48 + 52)) $((104 + 52))
+}
+
+# 10 s with the race clock ticking once a second. The computer's bar is pictured before and
+# after: if it did not move, the clock did not run and the figure is left out.
+idle_run() { # idle_run <program> <name>
+  local before after start end computer_bar=(96 544 417 25)
+  start_session "$1" || { stop_session; return 0; }
+  [ "$1" = "$baseline" ] || start_a_run
+  sleep 1
+  before=$(client_picture "${computer_bar[@]}")
+  read -r -a start < <(cpu_now "$session_pid")
+  sleep 10
+  read -r -a end < <(cpu_now "$session_pid")
+  after=$(client_picture "${computer_bar[@]}")
+  if [ "$1" != "$baseline" ] && [ "$before" = "$after" ]; then
+    say "the race clock did not run in $1: left out"
+  else
+    echo "run_stat_ms=$((end[0] - start[0])) run_sched_ms=$(awk -v a="${start[1]}" -v b="${end[1]}" \
+      'BEGIN { printf "%.1f", (b - a) / 1e6 }')" >>"$results/$2-run.txt"
+  fi
+  stop_session
+}
+
+measure_idle_during_run() {
+  load_idle_run=$(load_now)
+  interleave idle_run
+}
+
+# The response to clicks on the digit key "1": in the game after "ＯＫ！", the start key and
+# "もんだい" (which enables the digit keys), wiping the answer after every third digit as a child
+# would; in the baseline on its push button "1". The game's time limit is set to five minutes
+# in its file, a choice of its menu, so that the clicks never meet the time-out.
+response_session() { # response_session <program> <name>
+  local key wipe=()
+  if [ "$1" = "$baseline" ]; then
+    start_session "$1" || { stop_session; return 0; }
+    key="456,$((menu_height + 464)),65,65"
+  else
+    printf '[seigenjikan]\r\nseigenjikan=300\r\n' >"$(dirname "$1")/parumin.ini"
+    start_session "$1" || { stop_session; rm -f "$(dirname "$1")/parumin.ini"; return 0; }
+    start_a_run
+    click $((472 + 132)) $((16 + 40))
+    key="472,$((menu_height + 264)),89,81"
+    wipe=(-r "$((560 + 88)),$((menu_height + 344 + 40))" -e 3)
+  fi
+  "$clickresponse" -n "$clicks" "${wipe[@]}" "$session_window" "$key" >>"$results/$2-click.txt" ||
+    say "some clicks on $1 got no answer"
+  stop_session
+  rm -f "$(dirname "$1")/parumin.ini"
+}
+
+measure_response() {
+  load_response=$(load_now)
+  [ -x "$clickresponse" ] || return 0
+  say "response to $clicks clicks"
+  response_session "$baseline" baseline
+  if $have_game; then response_session "$game_copy" game; fi
+}
+
+# Google Benchmark's medians over repetitions, on the disc of the build folder.
+measure_settings() {
+  load_settings=$(load_now)
+  [ -x "$bench_settings" ] || return 0
+  say "settings file"
+  mkdir -p "$settings_files"
+  PARUMIN_BENCH_DIR=$settings_files "$bench_settings" --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true >"$results/settings.txt" 2>"$results/settings.log" ||
+    say "bench_settings failed: $results/settings.log"
+}
+
+# ---- The report ----
 
 # The values of one key over the runs in a results file, one a line.
 values() { # values <file> <key>
   [ -f "$1" ] || return 0
   grep -o "\\b$2=[^ ]*" "$1" | cut -d= -f2
 }
-scaled() { # scaled <program> <key> <divisor>: the values over the runs, divided, to one decimal
+scaled() { # scaled <results name> <key> <divisor>: the values over the runs, divided, to one decimal
   values "$results/$1.txt" "$2" | awk -v d="$3" '{ printf "%.1f\n", $1 / d }'
 }
 median_of() { scaled "$@" | sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit;
@@ -118,40 +277,89 @@ ratio() { # ratio <game> <baseline>
   awk -v g="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f ×", g / b; else print "—" }'
 }
 
-cell() { # cell <program> <key> <divisor> <unit>: "median unit (min–max)"
+cell() { # cell <results name> <key> <divisor> <unit>: "median unit (min–max)"
   local m
   m=$(median_of "$1" "$2" "$3")
   if [ -n "$m" ]; then echo "$m${4:+ $4} ($(range_of "$1" "$2" "$3"))"; fi
 }
-row() { # row <measure> <key> <divisor> <unit> <goal>
-  local bcell gcell
-  bcell=$(cell baseline "$2" "$3" "$4")
-  gcell=$(cell game "$2" "$3" "$4")
+row() { # row <measure> <key> <divisor> <unit> <goal> <load> [<results suffix>]
+  local bcell gcell suffix=${7:-}
+  bcell=$(cell "baseline$suffix" "$2" "$3" "$4")
+  gcell=$(cell "game$suffix" "$2" "$3" "$4")
   echo "| $1 | ${bcell:-—} | ${gcell:-$game_missing} |" \
-       "$(ratio "$(median_of game "$2" "$3")" "$(median_of baseline "$2" "$3")") | $5 |"
+       "$(ratio "$(median_of "game$suffix" "$2" "$3")" "$(median_of "baseline$suffix" "$2" "$3")") | $5 | $6 |"
 }
+load1() { echo "${1%% *}"; }
+
 startup_rows() {
-  row "first paint after exec" paint_ms 1 ms "≤ 1.1 × baseline"
-  row "first content (two colours)" content_ms 1 ms ""
-  row "CPU until the memory sample" cpu_startup_ms 1 ms ""
-  row "PSS 3 s after first paint" pss_kb 1024 MB "≤ 1.15 × baseline"
-  row "RSS 3 s after first paint" rss_kb 1024 MB ""
-  row "CPU over 10 s idle, between runs ¹" idle_sched_ms 1 ms "≤ 20 ms"
-  row "threads" threads 1 "" ""
+  local l
+  l=$(load1 "$load_startup")
+  row "first paint after exec" paint_ms 1 ms "≤ 1.1 × baseline" "$l"
+  row "first content (two colours)" content_ms 1 ms "" "$l"
+  row "CPU until the memory sample" cpu_startup_ms 1 ms "" "$l"
+  row "PSS 3 s after first paint" pss_kb 1024 MB "≤ 1.15 × baseline" "$l"
+  row "RSS 3 s after first paint" rss_kb 1024 MB "" "$l"
+  row "CPU over 10 s idle, between runs ¹" idle_sched_ms 1 ms "≤ 20 ms" "$l"
+  row "threads" threads 1 "" "" "$l"
 }
 
-# To come: start a run in the game with xdotool, then 10 s of the clock ticking.
-idle_during_run_row() {
-  echo "| CPU over 10 s idle, during a run ¹ | $(cell baseline idle_sched_ms 1 ms) |" \
-       "not measured yet: needs a run started with xdotool | — | ≤ 60 ms |"
+idle_during_run_rows() {
+  local l
+  l=$(load1 "$load_idle_run")
+  row "CPU over 10 s during a run ²" run_sched_ms 1 ms "≤ 60 ms" "$l" -run
+  row "the same, utime + stime (10 ms ticks)" run_stat_ms 1 ms "≤ 60 ms" "$l" -run
 }
-# To come: a real click on a digit key (xdotool) to the damage of its face, median of 50 clicks.
-response_row() {
-  echo "| click on a digit key to its repaint | — | not measured yet: needs xdotool clicks | — | ≤ 16 ms |"
+
+response_rows() {
+  local l
+  l=$(load1 "$load_response")
+  if [ ! -x "$clickresponse" ]; then
+    echo "| click on a digit key to its repaint | — | not measured: no XTest header (libxtst-dev) | — | ≤ 16 ms | $l |"
+    return
+  fi
+  click_row "press on a digit key to the damage of its face ³" press "$l"
+  click_row "release (the click) to the damage of its face ³" release "$l"
 }
-# Needs the settings code: Google Benchmark over a typical file and a 1 MB file.
+click_cell() { # click_cell <results name> <press|release>: "median ms (p90 …, max …)"
+  local m
+  m=$(values "$results/$1-click.txt" "$2_median")
+  [ -n "$m" ] || return 0
+  echo "$m ms (p90 $(values "$results/$1-click.txt" "$2_p90"), max $(values "$results/$1-click.txt" "$2_max"))"
+}
+click_row() { # click_row <measure> <press|release> <load>
+  local b g
+  b=$(click_cell baseline "$2")
+  g=$(click_cell game "$2")
+  echo "| $1 | ${b:-—} | ${g:-$game_missing} |" \
+       "$(ratio "$(values "$results/game-click.txt" "$2_median")" "$(values "$results/baseline-click.txt" "$2_median")") |" \
+       "≤ 16 ms | $3 |"
+}
+
+# One row per benchmark: the median wall-clock time, in a unit that suits it.
 settings_rows() {
-  echo "| settings load and save | — | not measured yet: needs the settings benchmark | — | none |"
+  local l
+  l=$(load1 "$load_settings")
+  if [ ! -s "$results/settings.txt" ]; then
+    echo "| settings file | — | not measured: no Google Benchmark (libbenchmark-dev) or it failed | — | none | $l |"
+    return
+  fi
+  awk -v load="$l" '
+    BEGIN {
+      what["ReadInMemory"] = "settings: read from memory (ReadSettingsFrom)"
+      what["WriteInMemory"] = "settings: written into memory (WriteSettingsInto)"
+      what["LoadFile"] = "settings: load from the file (LoadSettings)"
+      what["FileRoundTrip"] = "settings: load, then save to the file (round trip) ⁴"
+    }
+    $1 ~ /_median$/ {
+      name = $1
+      sub(/_median$/, "", name)
+      split(name, part, "/")
+      time = $2; unit = $3
+      ns = unit == "ms" ? time * 1e6 : unit == "us" ? time * 1e3 : time
+      shown = ns >= 1e6 ? sprintf("%.1f ms", ns / 1e6) : sprintf("%.1f µs", ns / 1e3)
+      size = part[2] == "typical" ? "typical file" : "1 MiB file"
+      printf "| %s, %s | — | %s | — | none | %s |\n", what[part[1]], size, shown, load
+    }' "$results/settings.txt"
 }
 
 window_sizes() {
@@ -169,6 +377,7 @@ machine() {
   echo "- CPU: ${cpu:-unknown}, $(nproc) cores available"
   echo "- Qt $qt, $compiler, RelWithDebInfo build"
   echo "- $(uname -sr), Xvfb 1280 × 1024 × 24 with no window manager"
+  echo "- settings files on $(stat -f -c %T "$settings_files" 2>/dev/null || echo '?') ($settings_files)"
   echo "- tree built: $tree_at_build"
   echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- load average (1, 5, 15 min) at the start: $load_before; at the end: $(load_now)"
@@ -204,22 +413,40 @@ write_report() {
     echo "Medians of $runs runs after one warm-up, with the range in brackets. The programs take"
     echo "turns, one run each, going first in turn, under the same Xvfb. Times are from just before exec, measured from"
     echo "outside with X damage events by \`../shared/tools/firstpaint.c\` (\`-t 20 -m 3 -i 10\`)."
-    echo "Window sizes: $(window_sizes). A load average above the number of cores means other"
-    echo "work shared the machine during the run, and the times spread accordingly."
+    echo "Window sizes: $(window_sizes). The last column is the load average over one minute when"
+    echo "that measure began: above the number of cores, other work shared the machine, and the"
+    echo "times spread accordingly."
     if [ -s "$results/failed.txt" ]; then
       echo "Runs without a paint, left out: $(wc -l <"$results/failed.txt") (\`$results/failed.txt\`)."
     fi
     echo
-    echo "| measure | baseline | game | game ÷ baseline | goal |"
-    echo "|---|---|---|---|---|"
+    echo "| measure | baseline | game | game ÷ baseline | goal | load |"
+    echo "|---|---|---|---|---|---|"
     startup_rows
-    idle_during_run_row
-    response_row
+    idle_during_run_rows
+    response_rows
     settings_rows
     echo
-    echo "¹ Scheduler run time over the 10 s after the memory sample. The baseline's one-second"
-    echo "timer ticks throughout, as the race clock does during a run, so its one figure stands in"
-    echo "both idle rows; between runs the game has no clock running and should cost less."
+    echo "¹ Scheduler run time of all threads over the 10 s after the memory sample, the game on its"
+    echo "welcome panel with no clock running. The baseline's one-second timer ticks throughout."
+    echo
+    echo "² The game after \"ＯＫ！\" and the start key (xdotool), the race clock ticking once a second;"
+    echo "sampled from /proc/PID/stat and /proc/PID/task/*/schedstat over 10 s, starting 1 s after the"
+    echo "start key. A run whose computer bar did not move in that time is left out. The baseline"
+    echo "the same way, 1.5 s after its window showed."
+    echo
+    echo "³ \`bench/clickresponse.c\`: XTest presses and releases the left button at the key's centre,"
+    echo "as xdotool does, and times each until the first X damage on the window that meets the key;"
+    echo "median (90th percentile, maximum) of $clicks clicks after 3 uncounted ones, each click at"
+    echo "least 0.5 s after the last so that none is taken for a double-click. Game: the digit key"
+    echo "\"1\" during a run after \"もんだい\", the answer wiped with \"やりなおし\" after every third"
+    echo "digit; the release runs the click (the digit goes into the answer) before the face comes"
+    echo "up. Baseline: its push button \"1\", which only repaints."
+    echo
+    echo "⁴ \`bench/settings_bench.cpp\` (Google Benchmark), median wall-clock time of 9"
+    echo "repetitions. The typical file is the twenty lines the program writes; the 1 MiB file holds"
+    echo "thousands of sections the program does not know before its own. Saving writes a new file"
+    echo "beside the old one, flushes it to the disc and renames it over the old one."
     echo
     echo "PSS shares each library page among the processes that map it, so other Qt programs"
     echo "running at the same time (tests, other builds' programs) lower it; RSS is steadier. Only"
@@ -241,6 +468,14 @@ write_report() {
 tree_at_build=$(tree_state)
 build_programs
 load_before=$(load_now)
+mkdir -p "$results"
+rm -f "$results"/*.txt
 start_x
+place_game
 measure_startup
+measure_idle_during_run
+measure_response
+stop_x
+trap - EXIT
+measure_settings
 write_report
