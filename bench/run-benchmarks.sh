@@ -248,6 +248,32 @@ measure_response() {
   if $have_game; then response_session "$game_copy" game; fi
 }
 
+# Instructions from exec until 3 s after the window showed, counted by Valgrind (no cache
+# simulation): unlike the times, a count that other work on the machine does not change, so it
+# shows what a change to start-up saves even on a busy machine. One run each: counts repeat to
+# well under 0.1 %.
+instructions_once() { # instructions_once <program> <name>
+  local log=$results/$2-valgrind.log vpid
+  valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null "$1" >/dev/null 2>"$log" &
+  vpid=$!
+  if timeout 180 xdotool search --sync --onlyvisible --pid "$vpid" --name 'ぱるみん' >/dev/null; then
+    sleep 3
+  else
+    say "no window from $1 under Valgrind"
+  fi
+  kill "$vpid" 2>/dev/null || true
+  wait "$vpid" 2>/dev/null || true
+  grep "^==$vpid== I *refs:" "$log" | awk '{ gsub(",", "", $NF); print "instructions=" $NF }' >>"$results/$2-instr.txt"
+}
+
+measure_instructions() {
+  load_instructions=$(load_now)
+  command -v valgrind >/dev/null || { say "no Valgrind: instructions not counted"; return 0; }
+  say "instructions under Valgrind"
+  instructions_once "$baseline" baseline
+  if $have_game; then instructions_once "$game_copy" game; fi
+}
+
 # Google Benchmark's medians over repetitions, on the disc of the build folder.
 measure_settings() {
   load_settings=$(load_now)
@@ -301,6 +327,16 @@ startup_rows() {
   row "RSS 3 s after first paint" rss_kb 1024 MB "" "$l"
   row "CPU over 10 s idle, between runs ¹" idle_sched_ms 1 ms "≤ 20 ms" "$l"
   row "threads" threads 1 "" "" "$l"
+}
+
+instruction_rows() {
+  local l
+  l=$(load1 "$load_instructions")
+  if ! command -v valgrind >/dev/null; then
+    echo "| instructions, exec to 3 s after the window showed | — | not measured: no Valgrind | — | | $l |"
+    return
+  fi
+  row "instructions, exec to 3 s after the window showed ⁵" instructions 1000000 M "" "$l" -instr
 }
 
 idle_during_run_rows() {
@@ -423,6 +459,7 @@ write_report() {
     echo "| measure | baseline | game | game ÷ baseline | goal | load |"
     echo "|---|---|---|---|---|---|"
     startup_rows
+    instruction_rows
     idle_during_run_rows
     response_rows
     settings_rows
@@ -447,6 +484,9 @@ write_report() {
     echo "repetitions. The typical file is the twenty lines the program writes; the 1 MiB file holds"
     echo "thousands of sections the program does not know before its own. Saving writes a new file"
     echo "beside the old one, flushes it to the disc and renames it over the old one."
+    echo
+    echo "⁵ \`valgrind --tool=cachegrind --cache-sim=no\`, one run each: instructions of the process"
+    echo "from exec until 3 s after its window showed (the game on its welcome panel), in millions."
     echo
     echo "PSS shares each library page among the processes that map it, so other Qt programs"
     echo "running at the same time (tests, other builds' programs) lower it; RSS is steadier. Only"
@@ -473,6 +513,7 @@ rm -f "$results"/*.txt
 start_x
 place_game
 measure_startup
+measure_instructions
 measure_idle_during_run
 measure_response
 stop_x
