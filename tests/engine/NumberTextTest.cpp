@@ -24,7 +24,8 @@ TEST(ReadDecimal, IgnoresBlanksAndTheLocale) {
     EXPECT_EQ(ReadDecimal(" 0.25"), 0.25);
     EXPECT_EQ(ReadDecimal("5"), 5.0);
     EXPECT_EQ(ReadDecimal("-5"), -5.0);
-    for (const char* bad : {"", " ", "abc", "1,5", "1.5x", "nan", "inf", "++1"}) EXPECT_FALSE(ReadDecimal(bad)) << bad;
+    EXPECT_EQ(ReadDecimal("+1.25"), 1.25);
+    for (const char* bad : {"", " ", "+", "abc", "1,5", "1.5x", "nan", "inf", "++1", "+-5", "--5"}) EXPECT_FALSE(ReadDecimal(bad)) << bad;
 }
 
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {

@@ -264,11 +264,8 @@ TEST_F(BadInput, ANameOf2047BytesOfDoubleByteTextIsGreetedShownAndKeptByteForByt
 }
 
 // A hand-edited multiplier of "+-5" is no number, like "abc": the win reports it and adds no
-// bonus. Known fault, reported: the multiplier reader drops the "+" and then reads "-5", so
-// the child is shown "ボーナス-10えんゲット！" and loses ten points. Skipped until it is mended,
-// since it would stop every test run until then.
+// bonus, rather than being read as -5 and costing the child ten points.
 TEST_F(BadInput, AMultiplierWithTwoSignsIsNoNumber) {
-    GTEST_SKIP() << "known fault: \"+-5\" reads as -5 (reported)";
     StoredSettings stored;
     stored.Multipliers[IndexOf(Kind::CarryAddition)] = "+-5";
     WriteSettings(stored);
