@@ -66,8 +66,9 @@ struct Monkey::MenuEntry {
 
 Monkey::Monkey(std::uint64_t seed, std::filesystem::path settingsFile)
     : m_random(seed), m_settingsFile(std::move(settingsFile)) {
+    // Most first starts find a settings file a parent has edited; some find none at all.
     for (std::uint64_t& draw : m_draws) draw = m_random();
-    EditSettingsFile();
+    if (Draw(4) != 0) EditSettingsFile();
     Open();
 }
 
@@ -160,13 +161,7 @@ void Monkey::Flush() {
 }
 
 void Monkey::OneEvent() {
-    const DrillSnapshot before = SnapshotOf(*m_form);
-    m_actions.clear();
-    m_shown.clear();
-    m_nestedChange = 0;
-    m_nestedBroken.clear();
-    m_event.clear();
-
+    BeginEvent();
     if (Draw(kCloseOdds) == 0) {
         CloseAndStartAgain(Draw(2) == 0);
         return;
@@ -187,7 +182,7 @@ void Monkey::OneEvent() {
             else RandomEvent();
             break;
         case Persona::Dawdler:
-            if (kind < 700) Tick();
+            if (kind < 850) Tick();
             else RandomEvent();
             break;
         case Persona::Random:
@@ -200,7 +195,16 @@ void Monkey::OneEvent() {
         m_report.failure = {"event " + std::to_string(m_report.events) + " closed the window unasked"};
         return;
     }
-    Check(m_event, before);
+    Check(m_event, m_before);
+}
+
+void Monkey::BeginEvent() {
+    m_before = SnapshotOf(*m_form);
+    m_actions.clear();
+    m_shown.clear();
+    m_nestedChange = 0;
+    m_nestedBroken.clear();
+    m_event.clear();
 }
 
 void Monkey::RandomEvent() {
@@ -360,9 +364,15 @@ void Monkey::OtherMouse() {
             Release(hit, at, Qt::RightButton);
             break;
         case 1:
-            m_event = "double click on " + NameOf(hit);
+            // The two clicks of a double click are checked one by one: a push button takes
+            // the second press as a click of its own.
+            m_event = "first click of a double click on " + NameOf(hit);
             Press(hit, at, Qt::LeftButton, false);
             Release(hit, at, Qt::LeftButton);
+            Check(m_event, m_before);
+            if (!m_report.failure.empty()) return;
+            BeginEvent();
+            m_event = "second click of a double click on " + NameOf(hit);
             Press(hit, at, Qt::LeftButton, true);
             Release(hit, at, Qt::LeftButton);
             break;

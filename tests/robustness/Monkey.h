@@ -55,6 +55,7 @@ private:
     void EditSettingsFile();
     void CloseAndStartAgain(bool byMenu);
     void OneEvent();
+    void BeginEvent();
     void Flush();
     void Check(const std::string& event, const DrillSnapshot& before);
 
@@ -99,7 +100,9 @@ private:
     std::vector<MenuEntry> m_menu;
     bool m_closed = false;
 
-    // What the current event did: the scoring operations it ran and the boxes it showed.
+    // What the current event did: the state before it, the scoring operations it ran and
+    // the boxes it showed.
+    DrillSnapshot m_before;
     std::vector<PointsAction> m_actions;
     std::vector<std::string> m_shown;
     std::int64_t m_nestedChange = 0;  // Points moved by ticks inside error boxes
