@@ -83,10 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> value = parumin::ReadDecimal(text);
     const std::string_view number = Trimmed(text);
     if (!IsDecimalNumber(number)) {
-        // Known fault, reported: ReadDecimal drops a "+" and then takes a "-" after it, so
-        // "+-5" reads as -5. Remove this exception once it is mended; the robustness test
-        // MultiplierText.ASignComesOnlyOnce shows the fault meanwhile.
-        if (value && number.substr(0, 2) == "+-" && IsDecimalNumber(number.substr(1))) return 0;
         if (value) Fail("a text that is not a decimal number reads as one", text);
         return 0;
     }
