@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what a desktop needs to find the program:
 # the menu entry, the metainfo, the icon at every size as hard-edged pixel art, and the binary
-# that the entry starts.
+# that the entry starts by its full path.
 #   check-install.sh <build dir> <scratch prefix> <app id> [<binary target name>]
 set -euo pipefail
 build=$1 prefix=$2 app_id=$3 binary=${4:-}
+case $prefix in /*) ;; *) prefix=$PWD/$prefix ;; esac
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -30,10 +31,17 @@ for size in 32 48 64 128 256; do
   [ "$colours" -le 16 ] || fail "$png has $colours colours: it was not scaled pixel for pixel"
 done
 
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+# Exec names the installed program by its full path; a path the entry format must quote is
+# unquoted here as a desktop would: the string value's "\\" first, then the quoted argument's "\x".
+exec_value=$(sed -n 's/^Exec=//p' "$entry")
+program=$exec_value
+if [[ $program == \"*\" ]]; then
+  program=$(printf '%s' "${program:1:${#program}-2}" | sed -e 's/\\\\/\\/g' -e 's/\\\(.\)/\1/g')
+fi
+program=${program//%%/%}
 if [ -n "$binary" ]; then
-  [ "$exec_name" = "$binary" ] || fail "the entry starts '$exec_name', the program is '$binary'"
-  [ -x "$prefix/bin/$binary" ] || fail "the program is not installed at $prefix/bin/$binary"
+  [ "$program" = "$prefix/bin/$binary" ] || fail "the entry starts '$exec_value', the program is $prefix/bin/$binary"
+  [ -x "$program" ] || fail "the program is not installed at $program"
 else
   echo "note: the program target is not part of this build; its installation was not checked"
 fi
