@@ -17,7 +17,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick x11-utils
-  libx11-dev libxdamage-dev libxfixes-dev
+  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream
 )
 

@@ -65,11 +65,24 @@ void TCanvas::LineTo(int x, int y)
 {
     const TPoint to{x, y};
     if (Pen.Width <= 1) {
-        // Plotted pixel by pixel so that exactly the end point is left out,
-        // whatever the paint engine's cap rules are.
-        const std::vector<QPoint> pixels = LinePixels(FPenPos, to);
-        FPainter.setPen(QPen(ToQColor(Pen.Color), 1));
-        FPainter.drawPoints(pixels.data(), int(pixels.size()));
+        // Plotted as whole pixels so that exactly the end point is left out,
+        // whatever the paint engine's cap rules are. Filled rectangles, not
+        // points: a one-pixel pen is centred on the pixel's corner, which at a
+        // device pixel ratio of 2 shifts it by half a pixel.
+        const QColor color = ToQColor(Pen.Color);
+        if (FPenPos.x == x && FPenPos.y == y) {
+            // No pixel: the end point is the start.
+        } else if (FPenPos.x == x || FPenPos.y == y) {
+            // A straight run, one rectangle from the start up to the end.
+            const int left = x < FPenPos.x ? x + 1 : FPenPos.x;
+            const int top = y < FPenPos.y ? y + 1 : FPenPos.y;
+            const int width = FPenPos.x == x ? 1 : std::abs(x - FPenPos.x);
+            const int height = FPenPos.y == y ? 1 : std::abs(y - FPenPos.y);
+            FPainter.fillRect(left, top, width, height, color);
+        } else {
+            for (const QPoint& p : LinePixels(FPenPos, to))
+                FPainter.fillRect(p.x(), p.y(), 1, 1, color);
+        }
     } else {
         FPainter.setPen(QPen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::FlatCap));
         FPainter.drawLine(FPenPos.x, FPenPos.y, x, y);
@@ -131,8 +144,8 @@ void TCanvas::DrawFocusRect(const TRect& r)
     // White under Difference gives 255 - channel: a true inversion.
     FPainter.save();
     FPainter.setCompositionMode(QPainter::CompositionMode_Difference);
-    FPainter.setPen(QPen(Qt::white, 1));
-    FPainter.drawPoints(dots.data(), int(dots.size()));
+    for (const QPoint& d : dots)
+        FPainter.fillRect(d.x(), d.y(), 1, 1, Qt::white);
     FPainter.restore();
 }
 

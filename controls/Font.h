@@ -13,6 +13,11 @@ namespace parumin {
 // metric-compatible installed face with QFont::insertSubstitution.
 inline constexpr const char* DefaultFontName = "ＭＳ Ｐゴシック";
 
+// The family to ask Qt for: the first installed face that QFont::substitutes() gives for
+// `name`, or `name` itself. Asking for the face by its own name spares Qt the fallback
+// lists of a family that is not installed.
+QString InstalledFamily(const std::string& name);
+
 struct TFont {
     std::string Name = DefaultFontName;
     int Height = 12; // character height in pixels

@@ -12,7 +12,7 @@ namespace parumin {
 namespace {
 
 QFont FontOf(const ControlSpec& spec) {
-    QFont font(QString::fromUtf8(DefaultFontName));
+    QFont font(InstalledFamily(DefaultFontName));
     font.setPixelSize(spec.fontHeight);
     font.setBold(spec.fontStyle & Bold);
     font.setItalic(spec.fontStyle & Italic);

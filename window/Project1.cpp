@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "Font.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "Startup.h"
@@ -24,6 +25,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitution();
+    // The program's face, at the desktop's size, as the application's font: widgets that lay
+    // out text before they get their own font (a line edit does) then use the face already
+    // loaded, not a second one. Message boxes and menus keep the desktop's size.
+    QFont applicationFont = QApplication::font();
+    applicationFont.setFamilies({InstalledFamily(DefaultFontName)});
+    QApplication::setFont(applicationFont);
 
     TForm1 Form1(SettingsPathOfThisProgram());
     TAboutBox AboutBox(&Form1);

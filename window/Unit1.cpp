@@ -39,7 +39,7 @@ TForm1::TForm1(std::filesystem::path settingsPath, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(QIcon(":/pictures/icon.xpm"));
-    QFont font(QString::fromUtf8(DefaultFontName));
+    QFont font(InstalledFamily(DefaultFontName));
     font.setPixelSize(kWindowFontHeight);
     setFont(font);
     PresentMessage = [this](MessageKind kind, const std::string& text) { ShowBox(this, kind, text); };

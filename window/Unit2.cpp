@@ -36,7 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     setFixedSize(298, 213);
-    QFont font(QString::fromUtf8(DefaultFontName));
+    QFont font(InstalledFamily(DefaultFontName));
     font.setPixelSize(kBoxFontHeight);
     setFont(font);
     setAutoFillBackground(true);

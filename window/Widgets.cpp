@@ -18,13 +18,13 @@ void DrawRing(QPainter& painter, const QRect& rect, int inset, BevelCut cut) {
     const QColor light = ToQColor(clBtnHighlight), dark = ToQColor(clBtnShadow);
     const QColor topLeft = cut == BevelCut::Raised ? light : dark;
     const QColor bottomRight = cut == BevelCut::Raised ? dark : light;
+    // Filled rectangles, not lines: a one-pixel pen is centred on the pixels' corners, which
+    // on a screen of device pixel ratio 2 shifts the ring by half a pixel.
     const QRect r = rect.adjusted(inset, inset, -inset, -inset);
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.bottom(), r.left(), r.top());
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+    painter.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+    painter.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
 }
 
 }  // namespace
@@ -74,6 +74,14 @@ TImage::TImage(QWidget* parent, const QString& resource) : QLabel(parent) {
     setPixmap(QPixmap(resource));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
+}
+
+// Drawn here, not by QLabel, which smooths a picture that it scales: on a screen of device
+// pixel ratio 2 each pixel of the art must stay one sharp block.
+void TImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(0, 0, pixmap());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
