@@ -12,13 +12,21 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 started=$SECONDS
 lap() { echo "-- $1 after $((SECONDS - started)) s"; }
+# configure <build dir> [cmake options...]: quiet unless it fails.
+configure() {
+  local dir=$1 log
+  shift
+  log=$(mktemp)
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; return 1; }
+  rm -f "$log"
+}
 
 echo "== tests (all labels) =="
 ctest --test-dir build --output-on-failure -j "$jobs"
 lap "tests"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (all labels) =="
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARUMIN_SANITIZE=ON >/dev/null
+configure build-asan -DPARUMIN_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 lap "sanitizer build"
 # Every report goes to a file of its own as well as failing its test, so that a report from a
@@ -38,7 +46,7 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 lap "sanitizer tests"
 
 echo "== fuzzing, ${fuzz_seconds} s per target =="
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPARUMIN_FUZZ=ON >/dev/null
+configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPARUMIN_FUZZ=ON
 settings_fuzzer=build-fuzz/tests/fuzz/fuzz_settings
 engine_fuzzers=(answer_text multiplier_text drill)
 cmake --build build-fuzz -j "$jobs" --target fuzz_settings "${engine_fuzzers[@]/#/fuzz_}"
@@ -79,5 +87,6 @@ if [ "$failed" -ne 0 ]; then
   echo "a fuzz target found a problem; inputs in $artifacts" >&2
   exit 1
 fi
+rm -rf "$artifacts"
 lap "fuzzing"
 echo "== every suite passed =="
