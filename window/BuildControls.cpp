@@ -11,11 +11,11 @@ namespace parumin {
 
 namespace {
 
-QFont FontOf(const ControlSpec& spec) {
+QFont FontOf(const ControlSpec& row) {
     QFont font(InstalledFamily(DefaultFontName));
-    font.setPixelSize(spec.fontHeight);
-    font.setBold(spec.fontStyle & Bold);
-    font.setItalic(spec.fontStyle & Italic);
+    font.setPixelSize(row.fontHeight);
+    font.setBold(row.fontStyle & Bold);
+    font.setItalic(row.fontStyle & Italic);
     return font;
 }
 
@@ -27,91 +27,91 @@ void SetTextColor(QWidget* widget, TColor color) {
     widget->setPalette(palette);
 }
 
-QColor BackgroundOf(const ControlSpec& spec, QWidget* parent) {
-    if (spec.color != kParentColor) return ToQColor(spec.color);
+QColor BackgroundOf(const ControlSpec& row, QWidget* parent) {
+    if (row.color != kParentColor) return ToQColor(row.color);
     if (auto* panel = dynamic_cast<TPanel*>(parent)) return ToQColor(panel->Color());
     return ToQColor(kWindowColor);
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new TLabel(parent, BackgroundOf(spec, parent));
-    label->setFont(FontOf(spec));
-    SetTextColor(label, spec.textColor);
-    label->SetFixedExtent(spec.width, spec.height);
-    label->move(spec.x, spec.y);
-    if (spec.kind == ControlKind::RightLabel) label->AnchorRightEdgeAt(spec.x);
-    label->SetCaption(spec.text);
-    if (spec.kind == ControlKind::HiddenLabel) label->hide();
+QWidget* MakeLabel(const ControlSpec& row, QWidget* parent) {
+    auto* label = new TLabel(parent, BackgroundOf(row, parent));
+    label->setFont(FontOf(row));
+    SetTextColor(label, row.textColor);
+    label->SetFixedExtent(row.width, row.height);
+    label->move(row.x, row.y);
+    if (row.kind == ControlKind::RightLabel) label->AnchorRightEdgeAt(row.x);
+    label->SetCaption(row.text);
+    if (row.kind == ControlKind::HiddenLabel) label->hide();
     return label;
 }
 
-QWidget* MakeColorKey(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeColorKey(const ControlSpec& row, QWidget* parent) {
     auto* key = new TColorButton(parent);
-    key->SetBounds(spec.x, spec.y, spec.width, spec.height);
-    key->SetColor(spec.color);
-    key->SetFont(TFont{DefaultFontName, spec.fontHeight, (spec.fontStyle & Bold) != 0, spec.textColor});
-    key->SetCaption(spec.text);
+    key->SetBounds(row.x, row.y, row.width, row.height);
+    key->SetColor(row.color);
+    key->SetFont(TFont{DefaultFontName, row.fontHeight, (row.fontStyle & Bold) != 0, row.textColor});
+    key->SetCaption(row.text);
     key->Loaded();
     return key;
 }
 
-QWidget* MakePushButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
-    button->setFont(FontOf(spec));
+QWidget* MakePushButton(const ControlSpec& row, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+    button->setFont(FontOf(row));
     // A focused push button takes Enter for itself, as a dialog's buttons do.
     button->setAutoDefault(true);
-    button->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    button->setGeometry(row.x, row.y, row.width, row.height);
     return button;
 }
 
-QWidget* MakeListBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeListBox(const ControlSpec& row, QWidget* parent) {
     auto* list = new QListWidget(parent);
-    QFont font = FontOf(spec);
+    QFont font = FontOf(row);
     font.setPixelSize(13);
     list->setFont(font);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (std::string_view item : kMultiplierItems) {
-        auto* row = new QListWidgetItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())), list);
-        row->setSizeHint(QSize(0, 13));
+        auto* listItem = new QListWidgetItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())), list);
+        listItem->setSizeHint(QSize(0, 13));
     }
-    list->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    list->setGeometry(row.x, row.y, row.width, row.height);
     return list;
 }
 
-QWidget* Make(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* Make(const ControlSpec& row, QWidget* parent) {
+    switch (row.kind) {
         case ControlKind::Panel: {
-            auto* panel = new TPanel(parent, spec.color);
-            panel->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            auto* panel = new TPanel(parent, row.color);
+            panel->setGeometry(row.x, row.y, row.width, row.height);
             return panel;
         }
         case ControlKind::Label:
         case ControlKind::RightLabel:
-        case ControlKind::HiddenLabel: return MakeLabel(spec, parent);
-        case ControlKind::ColorKey: return MakeColorKey(spec, parent);
-        case ControlKind::PushButton: return MakePushButton(spec, parent);
+        case ControlKind::HiddenLabel: return MakeLabel(row, parent);
+        case ControlKind::ColorKey: return MakeColorKey(row, parent);
+        case ControlKind::PushButton: return MakePushButton(row, parent);
         case ControlKind::Picture: {
-            auto* picture = new TImage(parent, QString::fromUtf8(spec.text));
-            picture->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            auto* picture = new TImage(parent, QString::fromUtf8(row.text));
+            picture->setGeometry(row.x, row.y, row.width, row.height);
             return picture;
         }
         case ControlKind::TrackBar: {
             auto* bar = new TTrackBar(parent);
-            bar->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            bar->setGeometry(row.x, row.y, row.width, row.height);
             return bar;
         }
         case ControlKind::NameBox: {
             auto* edit = new QLineEdit(parent);
-            edit->setFont(FontOf(spec));
+            edit->setFont(FontOf(row));
             edit->setAttribute(Qt::WA_InputMethodEnabled);
-            edit->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            edit->setGeometry(row.x, row.y, row.width, row.height);
             return edit;
         }
-        case ControlKind::ListBox: return MakeListBox(spec, parent);
+        case ControlKind::ListBox: return MakeListBox(row, parent);
         case ControlKind::Bevel: {
             auto* bevel = new TBevel(parent);
-            bevel->setGeometry(spec.x, spec.y, spec.width, spec.height);
+            bevel->setGeometry(row.x, row.y, row.width, row.height);
             return bevel;
         }
     }
@@ -120,13 +120,13 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> specs) {
+std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> rows) {
     std::map<std::string, QWidget*> controls;
-    for (const ControlSpec& spec : specs) {
-        QWidget* parent = spec.parent ? controls.at(spec.parent) : client;
-        QWidget* control = Make(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        controls.emplace(spec.name, control);
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = row.parent ? controls.at(row.parent) : client;
+        QWidget* control = Make(row, parent);
+        control->setObjectName(QString::fromUtf8(row.name));
+        controls.emplace(row.name, control);
     }
     return controls;
 }

@@ -58,7 +58,7 @@ inline constexpr int kClientWidth = 759;
 inline constexpr int kClientHeight = 594;
 inline constexpr TColor kWindowColor = ColorFromHex(0xA99C6B);
 
-// Makes the controls of `specs` under `client`, named after their rows.
-std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> specs);
+// Makes the controls of `rows` under `client`, each named as its row says.
+std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> rows);
 
 }  // namespace parumin

@@ -50,11 +50,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* icon = new TImage(panel, ":/pictures/icon.xpm");
     icon->setObjectName("ProgramIcon");
     icon->setGeometry(32, 24, 33, 33);
-    for (const AboutLabel& spec : kLabels) {
+    for (const AboutLabel& row : kLabels) {
         auto* label = new TLabel(panel, ToQColor(clBtnFace));
-        label->setObjectName(spec.name);
-        label->move(spec.x, spec.y);
-        label->SetCaption(spec.text);
+        label->setObjectName(row.name);
+        label->move(row.x, row.y);
+        label->SetCaption(row.text);
     }
 
     auto* ok = new QPushButton(QString::fromUtf8("オーケー"), this);

@@ -329,7 +329,7 @@ void Monkey::CloseAndStartAgain(bool byMenu) {
 
 std::vector<QWidget*> Monkey::ClickTargets() const {
     std::vector<QWidget*> targets;
-    for (const ControlSpec& spec : MainWindowControls()) targets.push_back(m_form->Control(spec.name));
+    for (const ControlSpec& row : MainWindowControls()) targets.push_back(m_form->Control(row.name));
     if (m_about->isVisible())
         for (QWidget* child : m_about->findChildren<QWidget*>()) targets.push_back(child);
     return targets;
@@ -494,9 +494,9 @@ void Monkey::Key() {
     };
     const std::uint64_t pick = Draw(std::size(keys) + 3);
     if (pick < std::size(keys)) {
-        const KeySpec& spec = keys[pick];
-        m_event = std::string("key ") + spec.name + " to " + NameOf(KeyTarget());
-        SendKey(spec.key, spec.modifiers, QString::fromUtf8(spec.text));
+        const KeySpec& key = keys[pick];
+        m_event = std::string("key ") + key.name + " to " + NameOf(KeyTarget());
+        SendKey(key.key, key.modifiers, QString::fromUtf8(key.text));
         return;
     }
     // Alt with a letter or a digit, or a plain one, which the window offers to the keys'

@@ -15,13 +15,13 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceInsideTheClientArea) {
     Open();
     QWidget* client = Find("Panel2")->parentWidget();
     EXPECT_EQ(client->size(), QSize(kClientWidth, kClientHeight));
-    for (const ControlSpec& spec : MainWindowControls()) {
-        QWidget* control = form->Control(spec.name);
-        SCOPED_TRACE(spec.name);
+    for (const ControlSpec& row : MainWindowControls()) {
+        QWidget* control = form->Control(row.name);
+        SCOPED_TRACE(row.name);
         EXPECT_TRUE(client->rect().contains(InClient(control, client)));
-        if (spec.kind == ControlKind::Label || spec.kind == ControlKind::RightLabel) continue;
-        if (spec.kind == ControlKind::HiddenLabel) continue;
-        EXPECT_EQ(control->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::RightLabel) continue;
+        if (row.kind == ControlKind::HiddenLabel) continue;
+        EXPECT_EQ(control->geometry(), QRect(row.x, row.y, row.width, row.height));
     }
     // A few places in client coordinates, through their panels.
     EXPECT_EQ(InClient(Find("Label18"), client).topLeft(), QPoint(32 + 14, 16 + 24));
