@@ -9,13 +9,6 @@ namespace parumin {
 
 namespace {
 
-constexpr std::string_view kCorrect = "せいかい";
-constexpr std::string_view kWrong = "ざんねん";
-constexpr std::string_view kStart = "スタート";
-constexpr std::string_view kStop = "ストップ";
-constexpr std::string_view kAgain = "もういちど";
-constexpr std::string_view kDefaultPlayer = "ﾌﾟﾚｲﾔｰ";
-constexpr std::int32_t kTimeBacksPerRun = 20;
 constexpr std::int32_t kTimeBackSeconds = 4;
 
 // Points wrap around like the 32-bit number they are, instead of overflowing.

@@ -9,17 +9,25 @@
 namespace parumin {
 
 inline constexpr const char* kUnknown = "？";
+// The texts that the drill writes into labels and captions.
+inline constexpr const char* kPointsCaption = "ポイント";
+inline constexpr const char* kDefaultPlayer = "ﾌﾟﾚｲﾔｰ";
+inline constexpr const char* kStart = "スタート";
+inline constexpr const char* kStop = "ストップ";
+inline constexpr const char* kAgain = "もういちど";
+inline constexpr const char* kCorrect = "せいかい";
+inline constexpr const char* kWrong = "ざんねん";
 
 struct DrillScreen {
     // The written sum: "？" until the next problem after a start or stop of a run.
     std::string FirstOperandText = kUnknown;   // Label1
     std::string SecondOperandText = kUnknown;  // Label7
     std::string AnswerDisplay = kUnknown;      // Label10
-    std::string PointsText = "ポイント";       // Label17, "ポイント" until points are first written
+    std::string PointsText = kPointsCaption;       // Label17, "ポイント" until points are first written
     std::string Verdict;                       // Label19
     std::string ProblemCountText = "2";        // Label11
     std::string TimeLimitText = "1";           // Label12, whole minutes
-    std::string DisplayedName = "ﾌﾟﾚｲﾔｰ";      // Label2
+    std::string DisplayedName = kDefaultPlayer;      // Label2
 
     // The welcome panel.
     bool WelcomeVisible = true;                  // Panel6
@@ -35,7 +43,7 @@ struct DrillScreen {
     bool CheckKeyEnabled = false;        // Button2
     bool NextKindEnabled = true;         // ColorButton13
     bool FileMenuEnabled = true;         // File1
-    std::string StartCaption = "スタート";  // ColorButton12
+    std::string StartCaption = kStart;  // ColorButton12
 
     // Indicators.
     bool HappyFaceVisible = false;  // Image2

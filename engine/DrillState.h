@@ -10,6 +10,8 @@
 
 namespace parumin {
 
+inline constexpr std::int32_t kTimeBacksPerRun = 20;
+
 struct TDrillState {
     std::string KindTitle = "くりあがりありのたしざん";
     std::string OperatorSign = "＋";
@@ -36,7 +38,7 @@ struct TDrillState {
 
     std::string PenaltyText = "減点あり";
     std::array<std::string, kKindCount> Multipliers = InitialMultipliers();
-    std::int32_t TimeBacksLeft = 20;
+    std::int32_t TimeBacksLeft = kTimeBacksPerRun;
     std::string PlayerName;
 
     bool operator==(const TDrillState&) const = default;

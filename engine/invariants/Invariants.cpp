@@ -13,14 +13,6 @@ namespace parumin {
 
 namespace {
 
-constexpr std::int32_t kTimeBacksPerRun = 20;
-constexpr std::string_view kStart = "スタート";
-constexpr std::string_view kStop = "ストップ";
-constexpr std::string_view kAgain = "もういちど";
-constexpr std::string_view kCorrect = "せいかい";
-constexpr std::string_view kWrong = "ざんねん";
-constexpr std::string_view kPointsCaption = "ポイント";
-
 using Broken = std::vector<std::string>;
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
