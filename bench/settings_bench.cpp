@@ -1,7 +1,8 @@
 // Reading and writing the settings file: the twenty lines the program writes itself, and a
 // file of about 1 MB in which the program's sections come after thousands of sections it does
 // not know (every one of them kept byte for byte on writing). In memory (ReadSettingsFrom,
-// WriteSettingsInto) and on a file (LoadSettings at start-up, SaveSettings at close).
+// WriteSettingsInto) and on a file (LoadSettings at start-up, SaveSettings at close), and
+// the first load of a freshly started process (ColdLoadFile), which is what start-up pays.
 //
 //   bench_settings [--benchmark_repetitions=9 ...]
 //
@@ -9,11 +10,18 @@
 // point it at the disc the program will live on, since saving flushes the file to it.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+
+extern char** environ;
 
 #include "Cp932.h"
 #include "Settings.h"
@@ -147,6 +155,58 @@ void FileRoundTrip(benchmark::State& state, bool large) {
     if (!(values == (odd ? next : played))) state.SkipWithError("the saved values did not load back");
 }
 
+// The one load of a program that has just started: this benchmark runs again as a new process
+// (--cold-load), which loads a returning child's file once, with nothing of the code page
+// converted before, and prints how long the load took.
+int ColdLoad(const char* file) {
+    const auto start = std::chrono::steady_clock::now();
+    StoredSettings values;
+    parumin::LoadSettings(file, values);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (!(values == PlayedSettings())) return 1;
+    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
+    return 0;
+}
+
+// Nanoseconds that one fresh process took to load the file; negative when it failed.
+long long LoadInFreshProcess(const std::filesystem::path& file) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string(), flag = "--cold-load", path = file.string();
+    char* argv[] = {self.data(), flag.data(), path.data(), nullptr};
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string output;
+    char buffer[64];
+    for (ssize_t got; error == 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (error != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::atoll(output.c_str());
+}
+
+void ColdLoadFile(benchmark::State& state) {
+    const Folder folder;
+    const auto file = folder / "parumin.ini";
+    WriteFile(file, FileOfSize(false));
+    for (auto _ : state) {
+        const long long nanoseconds = LoadInFreshProcess(file);
+        if (nanoseconds < 0) {
+            state.SkipWithError("the fresh process did not load the values the file holds");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(nanoseconds) * 1e-9);
+    }
+}
+
+BENCHMARK(ColdLoadFile)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadInMemory, typical, false);
 BENCHMARK_CAPTURE(ReadInMemory, large, true);
 BENCHMARK_CAPTURE(WriteInMemory, typical, false);
@@ -158,4 +218,11 @@ BENCHMARK_CAPTURE(FileRoundTrip, large, true)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--cold-load") == 0) return ColdLoad(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
