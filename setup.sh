@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# Set up a Debian 12 machine for ぱるみん, build it, then either start the game or run every test.
-#   ./setup.sh play   install what is missing, build, start the game
-#   ./setup.sh test   install what is missing, build, run every test
+# Set up a Debian 12 machine for ぱるみん, installing what is missing with apt-get (through sudo
+# when you are not root), then:
+#   ./setup.sh play      build the game alone (no tests) in build-play and start it
+#   ./setup.sh test      build everything in build and run every test (scripts/run-tests.sh)
+#   ./setup.sh package   build the Debian package build-package/parumin_<version>_<arch>.deb
+# Each mode installs only what it needs.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-}
-case "$mode" in
-  play|test) ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
-esac
-
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-ipafont-gothic
+play_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+package_packages=("${play_packages[@]}" dpkg-dev file)
+test_packages=(
+  "${package_packages[@]}" pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool openbox imagemagick x11-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev valgrind
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
 )
+case "$mode" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
+  *) echo "usage: $0 play|test|package" >&2; exit 2 ;;
+esac
 
 install_missing() {
   local missing=() p
@@ -34,25 +39,19 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-build() { # build <dir> [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
-}
-
 install_missing
-build build
+case "$mode" in
+  test) exec scripts/run-tests.sh ;;
+  package)
+    package=$(scripts/build-package.sh build-package | tail -n 1)
+    echo "Built $package; install it with: sudo apt install ./$package"
+    exit 0 ;;
+esac
 
-if [ "$mode" = play ]; then
-  if [ ! -x build/window/parumin ]; then
-    echo "Built the drill engine; the game window is not there yet, so there is nothing to start."
-    exit 0
-  fi
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): start ./setup.sh play from a desktop session." >&2
-    exit 1
-  fi
-  exec build/window/parumin
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-play -j "$(nproc)" --target parumin
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found (DISPLAY and WAYLAND_DISPLAY are empty): start ./setup.sh play from a desktop session." >&2
+  exit 1
 fi
-
-exec scripts/run-tests.sh
+exec build-play/window/parumin

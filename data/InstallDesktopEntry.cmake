@@ -1,6 +1,7 @@
-# Installs the menu entry with Exec naming the installed program by its full path. Run by
-# `cmake --install`, where CMAKE_INSTALL_PREFIX is the prefix being installed to; the
-# PARUMIN_* variables are set just before it (see CMakeLists.txt).
+# Installs the menu entry with Exec naming the installed program, by its full path unless it is
+# in /usr/bin or /usr/local/bin. Run by `cmake --install` (and by CPack, which installs with
+# DESTDIR), where CMAKE_INSTALL_PREFIX is the prefix being installed to; the PARUMIN_* variables
+# are set just before it (see CMakeLists.txt).
 set(bindir "${PARUMIN_BINDIR}")
 if(NOT IS_ABSOLUTE "${bindir}")
   set(bindir "${CMAKE_INSTALL_PREFIX}/${bindir}")
@@ -10,10 +11,16 @@ if(NOT IS_ABSOLUTE "${applications}")
   set(applications "${CMAKE_INSTALL_PREFIX}/${applications}")
 endif()
 
+# A program in a folder that every session's PATH holds is started by its name, as
+# distribution packages do; the entry then names no prefix at all.
+set(program "${bindir}/parumin")
+if(bindir MATCHES "^/usr(/local)?/bin/?$")
+  set(program parumin)
+endif()
+
 # "%" starts a field code in Exec. A path with any other character the entry format reserves is
 # quoted as it asks: inside the quotes \ " ` $ take a backslash, and then every backslash is
 # doubled once more for the string value.
-set(program "${bindir}/parumin")
 string(REPLACE "%" "%%" program "${program}")
 if(program MATCHES "[^A-Za-z0-9_./+%:,=@-]")
   string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" program "${program}")

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs every test suite. Called by `./setup.sh test` once it has built `build`:
-#   1. the whole suite (every label) on `build`;
+# Builds and runs every test suite; `./setup.sh test` calls it once the packages are installed.
+#   1. the whole suite (every label, the Debian package's included) on `build`;
 #   2. the whole suite again on an AddressSanitizer + UndefinedBehaviorSanitizer build
-#      (build-asan), which must report nothing;
+#      (build-asan), which must report nothing; the package, built without sanitizers, once is
+#      enough;
 #   3. the libFuzzer targets, built with clang (build-fuzz) and run for a bounded time each.
-# FUZZ_SECONDS (default 60) is the time per fuzz target.
+# Every build treats warnings as errors and stops when a test layer's tools are missing, so the
+# run never passes with fewer tests. FUZZ_SECONDS (default 60) is the time per fuzz target.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -21,12 +23,19 @@ configure() {
   rm -f "$log"
 }
 
+strict=(-DPARUMIN_WERROR=ON -DPARUMIN_REQUIRE_ALL_LAYERS=ON)
+
+echo "== build =="
+configure build "${strict[@]}"
+cmake --build build -j "$jobs"
+lap "build"
+
 echo "== tests (all labels) =="
 ctest --test-dir build --output-on-failure -j "$jobs"
 lap "tests"
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (all labels) =="
-configure build-asan -DPARUMIN_SANITIZE=ON
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (all labels but package) =="
+configure build-asan -DPARUMIN_SANITIZE=ON "${strict[@]}"
 cmake --build build-asan -j "$jobs"
 lap "sanitizer build"
 # Every report goes to a file of its own as well as failing its test, so that a report from a
@@ -35,7 +44,7 @@ reports=$(mktemp -d "${TMPDIR:-/tmp}/sanitizer-reports-XXXXXX")
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-third-party.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" || { cat "$reports"/* 2>/dev/null; exit 1; }
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE package || { cat "$reports"/* 2>/dev/null; exit 1; }
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2
@@ -46,7 +55,7 @@ unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 lap "sanitizer tests"
 
 echo "== fuzzing, ${fuzz_seconds} s per target =="
-configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPARUMIN_FUZZ=ON
+configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPARUMIN_FUZZ=ON "${strict[@]}"
 settings_fuzzer=build-fuzz/tests/fuzz/fuzz_settings
 engine_fuzzers=(answer_text multiplier_text drill)
 cmake --build build-fuzz -j "$jobs" --target fuzz_settings "${engine_fuzzers[@]/#/fuzz_}"

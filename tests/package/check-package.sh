@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# What the package holds and asks for, and lintian's verdict (no error).
+#   check-package.sh <package.deb>
+set -euo pipefail
+package=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
+  [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
+for path in ./usr/bin/parumin ./usr/share/applications/parumin.desktop \
+            ./usr/share/metainfo/io.github.parumin.parumin.metainfo.xml \
+            ./usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/parumin.png \
+            ./usr/share/man/man6/parumin.6.gz \
+            ./usr/share/doc/parumin/copyright ./usr/share/doc/parumin/changelog.gz; do
+  grep -qxF "$path" <<<"$contents" || fail "the package holds no $path"
+done
+
+# The package's program is on every PATH: the entry names it alone, never a build's staging folder.
+exec_line=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/applications/parumin.desktop | grep '^Exec=')
+[ "$exec_line" = "Exec=parumin" ] || fail "the menu entry says $exec_line"
+
+status=0
+report=$(lintian --fail-on error "$package" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$report" || true
+[ "$status" -eq 0 ] || fail "lintian reports an error"
+echo "PASS: the package holds the program and its desktop files, and lintian reports no error"
