@@ -1,50 +1,17 @@
 #include "Cp932.h"
 
-#include <iconv.h>
-
-#include <array>
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <stdexcept>
-#include <unordered_map>
-#include <vector>
+
+#include "Cp932Table.h"
 
 namespace parumin {
 
 namespace {
 
-constexpr char32_t kNoChar = 0xFFFFFFFF;
+using cp932::kNoChar;
 constexpr char32_t kEscapeBase = 0xDC00;  // U+DC00 + byte stands for a raw byte
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_handle(iconv_open(to, from)) {
-        if (m_handle == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("no iconv converter from ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(m_handle); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // The whole input converted, or nothing when any part of it does not convert.
-    std::optional<std::string> Convert(std::string_view input) {
-        iconv(m_handle, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-        std::string in(input);
-        char* inPtr = in.data();
-        std::size_t inLeft = in.size();
-        std::array<char, 16> out{};
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        if (iconv(m_handle, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return {};
-        if (iconv(m_handle, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return {};
-        return std::string(out.data(), outPtr);
-    }
-
-private:
-    iconv_t m_handle;
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -105,86 +72,36 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-// The code page 932 characters whose decoding encodes back to the same bytes, both ways.
-// Built once from the system's converter.
-class Cp932Tables {
-public:
-    Cp932Tables() : m_pairs(256 * 256, kNoChar) {
-        m_single.fill(kNoChar);
-        Converter decoder("UTF-8", "CP932");
-        Converter encoder("CP932", "UTF-8");
-        const auto learn = [&](std::string bytes) -> char32_t {
-            const auto utf8 = decoder.Convert(bytes);
-            if (!utf8 || utf8->empty()) return kNoChar;
-            std::size_t pos = 0;
-            const auto c = NextCodePoint(*utf8, pos);
-            if (!c || pos != utf8->size()) return kNoChar;  // exactly one character
-            if (encoder.Convert(*utf8) != bytes) return kNoChar;
-            return *c;
-        };
-        for (unsigned b = 0; b < 256; ++b) {
-            if (IsCp932LeadByte(static_cast<unsigned char>(b))) continue;
-            m_single[b] = learn(std::string(1, static_cast<char>(b)));
-            if (m_single[b] != kNoChar) m_encode.emplace(m_single[b], static_cast<std::uint16_t>(b));
-        }
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!IsCp932LeadByte(static_cast<unsigned char>(lead))) continue;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (!IsCp932TrailByte(static_cast<unsigned char>(trail))) continue;
-                const unsigned code = lead << 8 | trail;
-                m_pairs[code] = learn({static_cast<char>(lead), static_cast<char>(trail)});
-                if (m_pairs[code] != kNoChar) m_encode.emplace(m_pairs[code], static_cast<std::uint16_t>(code));
-            }
-        }
-    }
+char16_t DecodedSingle(unsigned char byte) { return cp932::kSingleByte[byte]; }
 
-    char32_t Single(unsigned char b) const { return m_single[b]; }
-    char32_t Pair(unsigned char lead, unsigned char trail) const { return m_pairs[lead << 8 | trail]; }
-    std::optional<std::uint16_t> Encoded(char32_t c) const {
-        const auto found = m_encode.find(c);
-        if (found == m_encode.end()) return std::nullopt;
-        return found->second;
-    }
-
-private:
-    std::array<char32_t, 256> m_single{};
-    std::vector<char32_t> m_pairs;
-    std::unordered_map<char32_t, std::uint16_t> m_encode;
-};
-
-const Cp932Tables& Tables() {
-    static const Cp932Tables tables;
-    return tables;
+char16_t DecodedPair(unsigned char lead, unsigned char trail) {
+    return cp932::kDoubleByte[cp932::LeadIndex(lead)][trail - cp932::kFirstTrail];
 }
 
-// Characters outside the round-trip table that the converter still maps, one way, onto a
-// code page 932 character (for example a wave dash typed by an input method).
-std::optional<std::string> EncodeOneWay(char32_t c) {
-    std::string utf8;
-    AppendUtf8(utf8, c);
-    Converter encoder("CP932", "UTF-8");
-    auto bytes = encoder.Convert(utf8);
-    if (!bytes || bytes->empty() || bytes->size() > 2) return std::nullopt;
-    return bytes;
+std::optional<std::uint16_t> EncodedCode(char32_t c) {
+    const cp932::EncodedChar* end = cp932::kEncoded + cp932::kEncodedCount;
+    const cp932::EncodedChar* found = std::lower_bound(
+        cp932::kEncoded, end, c, [](const cp932::EncodedChar& entry, char32_t wanted) { return entry.codePoint < wanted; });
+    if (found == end || found->codePoint != c) return std::nullopt;
+    return found->code;
 }
 
 }  // namespace
 
 std::string DecodeCp932(std::string_view cp932) {
-    const Cp932Tables& tables = Tables();
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     for (std::size_t i = 0; i < cp932.size();) {
         const auto b = static_cast<unsigned char>(cp932[i]);
         if (IsCp932LeadByte(b) && i + 1 < cp932.size()) {
             const auto trail = static_cast<unsigned char>(cp932[i + 1]);
-            if (IsCp932TrailByte(trail) && tables.Pair(b, trail) != kNoChar) {
-                AppendUtf8(out, tables.Pair(b, trail));
+            if (IsCp932TrailByte(trail) && DecodedPair(b, trail) != kNoChar) {
+                AppendUtf8(out, DecodedPair(b, trail));
                 i += 2;
                 continue;
             }
         }
-        const char32_t single = IsCp932LeadByte(b) ? kNoChar : tables.Single(b);
+        const char16_t single = DecodedSingle(b);
         AppendUtf8(out, single != kNoChar ? single : kEscapeBase + b);
         ++i;
     }
@@ -192,7 +109,6 @@ std::string DecodeCp932(std::string_view cp932) {
 }
 
 std::string EncodeCp932(std::string_view utf8) {
-    const Cp932Tables& tables = Tables();
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -201,11 +117,9 @@ std::string EncodeCp932(std::string_view utf8) {
             out += '?';
         } else if (*c >= kEscapeBase && *c <= kEscapeBase + 0xFF) {
             out += static_cast<char>(*c - kEscapeBase);
-        } else if (const auto code = tables.Encoded(*c)) {
+        } else if (const auto code = EncodedCode(*c)) {
             if (*code > 0xFF) out += static_cast<char>(*code >> 8);
             out += static_cast<char>(*code & 0xFF);
-        } else if (const auto oneWay = EncodeOneWay(*c)) {
-            out += *oneWay;
         } else {
             out += '?';
         }

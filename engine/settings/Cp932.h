@@ -10,6 +10,9 @@
 //
 // Encoding a character that code page 932 cannot hold gives "?", as the ANSI profile functions
 // do; so does a malformed UTF-8 sequence (one "?" per byte).
+//
+// The mapping is iconv's "CP932", kept as tables in the program (Cp932Table.h): converting
+// needs no converter at run time and costs nothing at the first use.
 
 #include <string>
 #include <string_view>
@@ -26,7 +29,6 @@ constexpr bool IsCp932TrailByte(unsigned char byte) {
     return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
-// Throw std::runtime_error when the system's iconv has no code page 932 converter.
 std::string DecodeCp932(std::string_view cp932);
 std::string EncodeCp932(std::string_view utf8);
 
