@@ -78,20 +78,11 @@ void DrillEngine::NewProblem() {
     m_state.ExpectedAnswer = Answer(row.operation, m_state.FirstOperand, m_state.SecondOperand);
 }
 
-void DrillEngine::SelectAdditionGroup() {
-    m_state.OperatorSign = RowOf(Kind::CarryAddition).Sign;
-    m_state.KindTitle = RowOf(Kind::CarryAddition).Title;
-}
+void DrillEngine::SelectAdditionGroup() { SelectKindWithSign(Kind::CarryAddition); }
 
-void DrillEngine::SelectSubtractionGroup() {
-    m_state.OperatorSign = RowOf(Kind::NoBorrowSubtraction).Sign;
-    m_state.KindTitle = RowOf(Kind::NoBorrowSubtraction).Title;
-}
+void DrillEngine::SelectSubtractionGroup() { SelectKindWithSign(Kind::NoBorrowSubtraction); }
 
-void DrillEngine::SelectMultiplication() {
-    m_state.OperatorSign = RowOf(Kind::Multiplication).Sign;
-    m_state.KindTitle = RowOf(Kind::Multiplication).Title;
-}
+void DrillEngine::SelectMultiplication() { SelectKindWithSign(Kind::Multiplication); }
 
 // The sign comes from the group entry, whose submenu has opened before any entry is chosen.
 void DrillEngine::SelectSubmenuKind(Kind kind) { m_state.KindTitle = RowOf(kind).Title; }
@@ -99,9 +90,12 @@ void DrillEngine::SelectSubmenuKind(Kind kind) { m_state.KindTitle = RowOf(kind)
 void DrillEngine::NextKind() {
     const std::optional<Kind> kind = KindWithTitle(m_state.KindTitle);
     if (!kind) return;
-    const KindRow& next = RowOf(RowOf(*kind).Next);
-    m_state.KindTitle = next.Title;
-    m_state.OperatorSign = next.Sign;
+    SelectKindWithSign(RowOf(*kind).Next);
+}
+
+void DrillEngine::SelectKindWithSign(Kind kind) {
+    m_state.OperatorSign = RowOf(kind).Sign;
+    m_state.KindTitle = RowOf(kind).Title;
 }
 
 // ---- Answers ----
@@ -134,9 +128,7 @@ void DrillEngine::CheckAnswer() {
         m_playerBar.SetPosition(std::int64_t{m_state.Solved} + 1);
         m_state.Points = WrappingAdd(m_state.Points, 1);
         RefreshPoints();
-        m_screen.CheckKeyEnabled = false;
-        SetDigitKeys(false);
-        m_screen.WipeEnabled = false;
+        DisableAnswerInputs();
         return;
     }
 
@@ -169,9 +161,7 @@ void DrillEngine::StartRun() {
     m_screen.StartCaption = kStop;
     m_screen.NextKindEnabled = false;
     m_screen.FileMenuEnabled = false;
-    SetDigitKeys(false);
-    m_screen.WipeEnabled = false;
-    m_screen.CheckKeyEnabled = false;
+    DisableAnswerInputs();
     m_state.TimeBacksLeft = kTimeBacksPerRun;
     ShowUnknownProblem();
 }
@@ -187,9 +177,7 @@ void DrillEngine::StopRun() {
     m_screen.ProblemKeyEnabled = false;
     m_screen.FileMenuEnabled = true;
     ShowUnknownProblem();
-    SetDigitKeys(false);
-    m_screen.WipeEnabled = false;
-    m_screen.CheckKeyEnabled = false;
+    DisableAnswerInputs();
     m_screen.NextKindEnabled = true;
 }
 
@@ -211,10 +199,8 @@ void DrillEngine::GoalCheck() {
     if (m_state.Solved != m_state.ProblemCount) return;
     RefreshPoints();
     m_screen.ClockRunning = false;
-    SetDigitKeys(false);
-    m_screen.WipeEnabled = false;
     m_screen.ProblemKeyEnabled = false;
-    m_screen.CheckKeyEnabled = false;
+    DisableAnswerInputs();
     Show("ゴール、おめでとう！" + m_screen.DisplayedName + "さん");
     m_screen.NextKindEnabled = true;
     if (m_state.Elapsed >= m_state.TimeLimit) return;  // reached only after the time was up
@@ -256,9 +242,7 @@ void DrillEngine::TimeOutCheck() {
     m_clockBar.SetPosition(0);
     m_screen.StartCaption = kStart;
     m_screen.ProblemKeyEnabled = false;
-    SetDigitKeys(false);
-    m_screen.WipeEnabled = false;
-    m_screen.CheckKeyEnabled = false;
+    DisableAnswerInputs();
     m_screen.NextKindEnabled = true;
     Show("まにあわなかった～！" + m_screen.DisplayedName + "さん");
     // The deduction is the points this run earned, as a stop takes back; message and points agree.
@@ -354,6 +338,13 @@ void DrillEngine::Show(const std::string& text) {
 }
 
 void DrillEngine::RefreshPoints() { m_screen.PointsText = ToDecimal(m_state.Points) + "てん"; }
+
+// Off together whenever the child may not type: the digit keys, the wipe key, the check key.
+void DrillEngine::DisableAnswerInputs() {
+    SetDigitKeys(false);
+    m_screen.WipeEnabled = false;
+    m_screen.CheckKeyEnabled = false;
+}
 
 void DrillEngine::ShowUnknownProblem() {
     m_screen.FirstOperandText = kUnknown;

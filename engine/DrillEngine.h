@@ -67,6 +67,7 @@ public:
     void ResetMultipliers();
 
 private:
+    void SelectKindWithSign(Kind kind);
     void GoalCheck();     // runs whenever Solved changes
     void TimeOutCheck();  // runs whenever Elapsed changes
     void StartRun();
@@ -75,6 +76,7 @@ private:
     void Show(const std::string& text);
     void RefreshPoints();
     void ShowUnknownProblem();
+    void DisableAnswerInputs();
     void SetDigitKeys(bool enabled) { m_screen.DigitKeysEnabled = enabled; }
 
     TDrillState m_state;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "InitialValues.h"
+
 namespace parumin {
 
 inline constexpr const char* kUnknown = "？";
@@ -25,8 +27,8 @@ struct DrillScreen {
     std::string AnswerDisplay = kUnknown;      // Label10
     std::string PointsText = kPointsCaption;       // Label17, "ポイント" until points are first written
     std::string Verdict;                       // Label19
-    std::string ProblemCountText = "2";        // Label11
-    std::string TimeLimitText = "1";           // Label12, whole minutes
+    std::string ProblemCountText{kInitialProblemCount.LabelText};  // Label11
+    std::string TimeLimitText{kInitialTimeLimit.LabelText};        // Label12, whole minutes
     std::string DisplayedName = kDefaultPlayer;      // Label2
 
     // The welcome panel.

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "InitialValues.h"
 #include "Kinds.h"
 
 namespace parumin {
 
-inline constexpr std::int32_t kTimeBacksPerRun = 20;
-
 struct TDrillState {
-    std::string KindTitle = "くりあがりありのたしざん";
-    std::string OperatorSign = "＋";
+    std::string KindTitle{RowOf(kInitialKind).Title};
+    std::string OperatorSign{RowOf(kInitialKind).Sign};
 
     std::int32_t FirstOperand = 0;
     std::int32_t SecondOperand = 0;
@@ -31,12 +30,12 @@ struct TDrillState {
     std::int32_t Points = 0;
 
     // Two bounded counters (see BoundedCounter.h): only ever set through the counter rule.
-    std::int32_t ProblemCount = 2;
+    std::int32_t ProblemCount = kInitialProblemCount.Value;
     std::int32_t Solved = 0;
-    std::int32_t TimeLimit = 60;
+    std::int32_t TimeLimit = kInitialTimeLimit.Value;
     std::int32_t Elapsed = 0;
 
-    std::string PenaltyText = "減点あり";
+    std::string PenaltyText{kInitialPenalty};
     std::array<std::string, kKindCount> Multipliers = InitialMultipliers();
     std::int32_t TimeBacksLeft = kTimeBacksPerRun;
     std::string PlayerName;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace parumin {
@@ -85,12 +84,6 @@ inline std::optional<Kind> KindWithTitle(std::string_view title) {
     for (const KindRow& row : kKinds)
         if (row.Title == title) return row.kind;
     return std::nullopt;
-}
-
-inline std::array<std::string, kKindCount> InitialMultipliers() {
-    std::array<std::string, kKindCount> values;
-    for (std::size_t i = 0; i < kKindCount; ++i) values[i] = std::string(kKinds[i].InitialMultiplier);
-    return values;
 }
 
 // The twelve fixed items of every list on the bonus panel.

@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "InitialValues.h"
 #include "Kinds.h"
 
 namespace parumin {
 
 struct StoredSettings {
-    std::int32_t ProblemCount = 2;
-    std::int32_t TimeLimit = 60;
-    std::string KindTitle = "くりあがりありのたしざん";
-    std::string OperatorSign = "＋";
+    std::int32_t ProblemCount = kInitialProblemCount.Value;
+    std::int32_t TimeLimit = kInitialTimeLimit.Value;
+    std::string KindTitle{RowOf(kInitialKind).Title};
+    std::string OperatorSign{RowOf(kInitialKind).Sign};
     std::string Name;  // the text of the name box, not PlayerName
-    std::string PenaltyText = "減点あり";
+    std::string PenaltyText{kInitialPenalty};
     std::array<std::string, kKindCount> Multipliers = InitialMultipliers();
 
     bool operator==(const StoredSettings&) const = default;
