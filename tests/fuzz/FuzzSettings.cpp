@@ -10,12 +10,12 @@
 #include <iterator>
 #include <string>
 
-#include "Cp932.h"
-#include "IniFile.h"
 #include "Settings.h"
+#include "SettingsReadBack.h"
 
 namespace {
 
+using parumin::AsReadBack;
 using parumin::StoredSettings;
 
 std::filesystem::path SettingsFile() {
@@ -39,19 +39,6 @@ void Check(bool condition, const char* what) {
         std::fprintf(stderr, "settings round trip: %s\n", what);
         std::abort();
     }
-}
-
-// A text as the next load sees it after a save: blanks and one pair of quotes around it are
-// dropped, line breaks were written as "?", and it is cut to 2047 bytes.
-std::string AsReadBack(const std::string& text) {
-    return parumin::DecodeCp932(parumin::ValueAsRead(parumin::ValueAsWritten(parumin::EncodeCp932(text))));
-}
-
-StoredSettings AsReadBack(StoredSettings values) {
-    for (std::string* text : {&values.KindTitle, &values.OperatorSign, &values.Name, &values.PenaltyText})
-        *text = AsReadBack(*text);
-    for (std::string& multiplier : values.Multipliers) multiplier = AsReadBack(multiplier);
-    return values;
 }
 
 // Different from anything a file gives, so that a value the second load fails to find shows.

@@ -16,10 +16,9 @@
 
 #include "ColorButton.h"
 #include "AtomicFile.h"
-#include "Cp932.h"
-#include "IniFile.h"
 #include "Layout.h"
 #include "Settings.h"
+#include "SettingsReadBack.h"
 #include "Unit2.h"
 #include "WindowMirror.h"
 
@@ -40,18 +39,6 @@ std::string NameOf(const QObject* object) {
 }
 
 std::string PointText(QPoint p) { return "(" + std::to_string(p.x()) + "," + std::to_string(p.y()) + ")"; }
-
-// A text as the next start reads it back after a close wrote it.
-std::string AsReadBack(const std::string& text) {
-    return DecodeCp932(ValueAsRead(ValueAsWritten(EncodeCp932(text))));
-}
-
-StoredSettings AsReadBack(StoredSettings values) {
-    for (std::string* text : {&values.KindTitle, &values.OperatorSign, &values.Name, &values.PenaltyText})
-        *text = AsReadBack(*text);
-    for (std::string& multiplier : values.Multipliers) multiplier = AsReadBack(multiplier);
-    return values;
-}
 
 const QString kNameTexts[] = {"a", "Z", "1", " ", "'", "\"", "<", "&", "あ", "ン", "漢", "ﾌﾟ", "☺"};
 const QString kImeWords[] = {"たろう", "はなこ", "ぱるみん", "さくら　もも", "<b>x</b>"};

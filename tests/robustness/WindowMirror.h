@@ -1,6 +1,6 @@
 #pragma once
 // The window's side of the invariants: every control shows what the drill holds right now.
-// The drill's own rules live in engine/invariants; these add what only a window can get wrong.
+// The drill's own rules live in tests/support; these add what only a window can get wrong.
 
 #include <string>
 #include <vector>

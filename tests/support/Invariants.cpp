@@ -58,7 +58,7 @@ void CheckCounters(Broken& broken, const TDrillState& s) {
     if (s.TimeLimit < 0 || s.Elapsed < 0 || s.Elapsed > s.TimeLimit)
         broken.push_back("Elapsed " + Number(s.Elapsed) + " lies outside 0.." + Number(s.TimeLimit));
     if (s.TimeBacksLeft < 0 || s.TimeBacksLeft > kTimeBacksPerRun)
-        broken.push_back("TimeBacksLeft " + Number(s.TimeBacksLeft) + " lies outside 0..20");
+        broken.push_back("TimeBacksLeft " + Number(s.TimeBacksLeft) + " lies outside 0.." + Number(kTimeBacksPerRun));
 }
 
 void CheckRun(Broken& broken, const TDrillState& s, const DrillScreen& screen) {

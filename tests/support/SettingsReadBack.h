@@ -1,0 +1,25 @@
+#pragma once
+// Values as the next load of the settings file gives them back after a save wrote them.
+
+#include <string>
+
+#include "Cp932.h"
+#include "IniFile.h"
+#include "StoredSettings.h"
+
+namespace parumin {
+
+// Blanks and one pair of quotes around the text are dropped, line breaks were written as "?",
+// and it is cut to 2047 bytes.
+inline std::string AsReadBack(const std::string& text) {
+    return DecodeCp932(ValueAsRead(ValueAsWritten(EncodeCp932(text))));
+}
+
+inline StoredSettings AsReadBack(StoredSettings values) {
+    for (std::string* text : {&values.KindTitle, &values.OperatorSign, &values.Name, &values.PenaltyText})
+        *text = AsReadBack(*text);
+    for (std::string& multiplier : values.Multipliers) multiplier = AsReadBack(multiplier);
+    return values;
+}
+
+}  // namespace parumin
