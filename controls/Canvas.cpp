@@ -10,12 +10,6 @@ namespace parumin {
 
 namespace {
 
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 // The pixels of a one-pixel line from a to b, b itself excluded (Bresenham).
 std::vector<QPoint> LinePixels(TPoint a, TPoint b)
 {

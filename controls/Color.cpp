@@ -1,5 +1,6 @@
 #include "Color.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -44,6 +45,12 @@ TColor ColorToRGB(TColor c)
     case clGradientActiveCaption: return GradientCaption(pal);
     default: return role(QPalette::Window);
     }
+}
+
+QColor ToQColor(TColor c)
+{
+    const TColor rgb = ColorToRGB(c);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
 } // namespace parumin

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QColor;
+
 namespace parumin {
 
 using TColor = std::uint32_t;
@@ -44,5 +46,8 @@ constexpr TColor clWhite = RGB(255, 255, 255);
 // Resolves a system colour through the application's current palette; an RGB
 // value comes back unchanged (with any stray high byte cleared).
 TColor ColorToRGB(TColor c);
+
+// The colour as Qt paints it, a system colour resolved first.
+QColor ToQColor(TColor c);
 
 } // namespace parumin

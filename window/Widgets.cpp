@@ -5,11 +5,6 @@
 
 namespace parumin {
 
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 namespace {
 
 // One ring of a bevel, inset by `inset`: raised is light top-left and dark bottom-right.

@@ -14,7 +14,6 @@
 
 namespace parumin {
 
-QColor ToQColor(TColor color);
 // Texts inside the program are UTF-8 std::string; Qt's are QString.
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 

@@ -20,11 +20,7 @@ inline void PrintTo(const QColor& c, std::ostream* os)
 
 namespace parumin::test {
 
-inline QColor Q(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
+inline QColor Q(TColor c) { return ToQColor(c); }
 
 inline QColor Inverted(TColor c)
 {
@@ -58,6 +54,21 @@ protected:
 
     // The face as painted now.
     QImage Face() const { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The window active, as on a desktop, so that the focus and keys reach its controls.
+    void ActivateHost()
+    {
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+
+    // The button focused as the Tab key focuses it.
+    void FocusButton()
+    {
+        ASSERT_NO_FATAL_FAILURE(ActivateHost());
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->Focused());
+    }
 
     QWindow* Window() const { return host.windowHandle(); }
     // A point given in button coordinates, in window coordinates.

@@ -134,8 +134,7 @@ TEST_F(Recorded, DisabledButtonTakesNoMouse)
 
 TEST_F(Recorded, PressDoesNotTakeTheFocus)
 {
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_NO_FATAL_FAILURE(ActivateHost());
     other->setFocus();
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
     EXPECT_TRUE(other->hasFocus());
@@ -148,10 +147,7 @@ protected:
     void SetUp() override
     {
         Recorded::SetUp();
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-        button->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(button->Focused());
+        ASSERT_NO_FATAL_FAILURE(FocusButton());
     }
 };
 
@@ -261,8 +257,7 @@ protected:
     {
         Recorded::SetUp();
         InstallDialogCharFilter(&host);
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        ASSERT_NO_FATAL_FAILURE(ActivateHost());
         other->setFocus();
     }
     int Clicks() const { return int(clickFace.size()); }

@@ -110,10 +110,7 @@ protected:
     void SetUp() override
     {
         ButtonTest::SetUp();
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-        button->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(button->Focused());
+        ASSERT_NO_FATAL_FAILURE(FocusButton());
     }
 };
 
