@@ -4,19 +4,24 @@
 #
 #   bench/run-benchmarks.sh
 #
-# Environment: BUILD_DIR (default build-bench), RUNS (measured runs per program after one warm-up,
-# default 7), CLICKS (measured clicks per program, default 50), JOBS (build jobs, default nproc),
-# GAME (the game's binary, default $BUILD_DIR/window/parumin; GAME=none measures the baseline
-# alone).
+# The game starts two ways: as on its first start ever (no settings file beside it) and as a
+# returning child's (the file a close writes, with her name in it, beside it).
 #
-# Each measure is one function that appends rows to the report; a measure that needs the game's
-# window says so instead of inventing a figure.
+# Environment: BUILD_DIR (default build-bench), RUNS (measured runs per program after one warm-up,
+# default 7), INSTRUCTION_RUNS (runs under Valgrind per program, default 3), CLICKS (measured
+# clicks per program, default 50), JOBS (build jobs, default nproc), GAME (the game's binary,
+# default $BUILD_DIR/window/parumin; GAME=none measures the baseline alone).
+#
+# Everything it runs is built from this repository. Each measure is one function that appends
+# rows to the report; a measure that needs the game's window says so instead of inventing a
+# figure.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$repo"
 build=${BUILD_DIR:-build-bench}
 runs=${RUNS:-7}
+instruction_runs=${INSTRUCTION_RUNS:-3}
 clicks=${CLICKS:-50}
 jobs=${JOBS:-$(nproc)}
 game=${GAME:-$build/window/parumin}
@@ -27,29 +32,33 @@ bench_settings=$build/bench/bench_settings
 results=$build/bench/results
 settings_files=$build/bench/settings-files
 report=docs/PERFORMANCE.md
-command_line="bench/run-benchmarks.sh (RUNS=$runs CLICKS=$clicks)"
+command_line="bench/run-benchmarks.sh (RUNS=$runs INSTRUCTION_RUNS=$instruction_runs CLICKS=$clicks)"
 
 say() { echo "== $*" >&2; }
 
+# Builds one target if this build folder has it; says which package it is missing otherwise.
+build_if_there() { # build_if_there <target> <what it measures> <Debian packages it needs>
+  if grep -q "^$1:" <<<"$targets"; then
+    cmake --build "$build" -j "$jobs" --target "$1" >/dev/null
+  else
+    rm -f "$build/bench/$1"
+    say "$1 is not built ($3 missing): $2 is not measured"
+  fi
+}
+
 build_programs() {
   say "building in $build"
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j "$jobs" --target bench_baseline >/dev/null
-  gcc -O2 -Wall -o "$firstpaint" ../shared/tools/firstpaint.c -lX11 -lXdamage -lXfixes
-  local targets
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DPARUMIN_BENCHMARKS=ON "${launcher[@]}" >/dev/null
   targets=$(cmake --build "$build" --target help)
-  if [ -f /usr/include/X11/extensions/XTest.h ]; then
-    gcc -O2 -Wall -Wextra -o "$clickresponse" bench/clickresponse.c -lX11 -lXdamage -lXfixes -lXtst
-  else
-    rm -f "$clickresponse"
-    say "no XTest header (Debian libxtst-dev): the response to clicks is not measured"
-  fi
-  if grep -q '^bench_settings:' <<<"$targets"; then
-    cmake --build "$build" -j "$jobs" --target bench_settings >/dev/null
-  else
-    rm -f "$bench_settings"
-    say "no Google Benchmark (Debian libbenchmark-dev): the settings file is not measured"
-  fi
+  cmake --build "$build" -j "$jobs" --target bench_baseline >/dev/null
+  build_if_there firstpaint "the start (first paint, memory, idle)" "libx11-dev libxdamage-dev libxfixes-dev"
+  [ -x "$firstpaint" ] || { say "nothing to measure without firstpaint"; exit 1; }
+  build_if_there clickresponse "the response to clicks" "libxtst-dev"
+  build_if_there bench_settings "the settings file" "libbenchmark-dev"
   have_game=false game_missing="no run of the game painted"
   if [ "$game" = none ]; then
     game_missing="left out of this run (GAME=none)"
@@ -69,6 +78,8 @@ build_programs() {
 xvfb_pid=
 runtime_dir=
 scratch=
+declare -A program_of=()
+starts=()
 start_x() {
   local n=90
   while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
@@ -90,46 +101,68 @@ stop_x() {
 }
 trap stop_x EXIT
 
-# The game keeps its settings file beside its executable: every run starts a copy in a folder of
-# its own, so no file left by someone's game changes what is measured. A run killed from outside
-# writes no file, so each run starts as the first one ever does.
+# The game keeps its settings file beside its executable: each start runs a copy in a folder of
+# its own, so no file left by someone's game changes what is measured. Before every run the first
+# start's folder is emptied of any file and the returning child's gets hers afresh (a run killed
+# from outside writes none, but a run that closes would).
 place_game() {
   scratch=$(mktemp -d)
-  if $have_game; then
-    mkdir "$scratch/game"
-    cp "$game" "$scratch/game/parumin"
-    game_copy=$scratch/game/parumin
-  fi
+  program_of=([baseline]=$baseline)
+  starts=(baseline)
+  $have_game || return 0
+  local start
+  for start in game returning; do
+    mkdir "$scratch/$start"
+    cp "$game" "$scratch/$start/parumin"
+    program_of[$start]=$scratch/$start/parumin
+    starts+=("$start")
+  done
+  write_returning_settings >"$scratch/returning-child.ini"
+}
+
+# What a close writes for a child who typed her name and played with the settings as they come:
+# the twenty lines, CRLF, in code page 932.
+write_returning_settings() {
+  printf '%s\r\n' '[mondaisuu]' 'mondaisuu=2' '[seigenjikan]' 'seigenjikan=60' \
+    '[syurui]' 'syurui=くりあがりありのたしざん' '[kigou]' 'kigou=＋' '[namae]' 'namae=はなこ' \
+    '[減点の有無]' '減点の有無=減点あり' '[倍率の設定]' '繰無足算=0' '繰有足算=1' '混合足算=0.5' \
+    '繰無引算=0' '繰有引算=1' '混合引算=0.5' '掛算=1.5' | iconv -f UTF-8 -t CP932
+}
+
+prepare_start() { # prepare_start <start>: the settings file that start finds, or none
+  case $1 in
+    game) rm -f "$scratch/game/parumin.ini" ;;
+    returning) cp "$scratch/returning-child.ini" "$scratch/returning/parumin.ini" ;;
+  esac
 }
 
 # One firstpaint line per run: first paint, memory 3 s later, then 10 s of idle CPU. A run without
 # a paint is logged and left out of the figures.
-firstpaint_once() { # firstpaint_once <program> <output file>
+firstpaint_once() { # firstpaint_once <start> <output file>
   local line
-  if line=$("$firstpaint" -t 20 -m 3 -i 10 -- "$1" 2>/dev/null); then
+  prepare_start "$1"
+  if line=$("$firstpaint" -t 20 -m 3 -i 10 -- "${program_of[$1]}" 2>/dev/null); then
     echo "$line" >>"$2"
   else
     say "no paint from $1: $line"
-    echo "$line" >>"$results/failed.txt"
+    echo "$1 $line" >>"$results/failed.txt"
   fi
 }
 
 # Runs interleave the programs, and take turns going first, so that a slow spell of the machine
-# or a cache left warm by the other program falls on both alike.
-interleave() { # interleave <function>: calls <function> <program> <name> for both, warm-up first
-  say "$1: warm-up"
-  "$1" "$baseline" warmup-baseline
-  if $have_game; then "$1" "$game_copy" warmup-game; fi
-  local i
+# or a cache left warm by another program falls on all alike.
+interleave() { # interleave <function> <start>...: calls <function> <start> for each, warm-up first
+  local measure=$1 i k
+  shift
+  local order=("$@")
+  say "$measure: warm-up"
+  for k in "${order[@]}"; do "$measure" "$k" "warmup-$k"; done
   for i in $(seq "$runs"); do
-    say "$1: run $i of $runs"
-    if $have_game && [ $((i % 2)) -eq 0 ]; then
-      "$1" "$game_copy" game
-      "$1" "$baseline" baseline
-    else
-      "$1" "$baseline" baseline
-      if $have_game; then "$1" "$game_copy" game; fi
-    fi
+    say "$measure: run $i of $runs"
+    for k in $(seq 0 $((${#order[@]} - 1))); do
+      local start=${order[$(((i + k) % ${#order[@]}))]}
+      "$measure" "$start" "$start"
+    done
   done
   rm -f "$results"/warmup-*.txt
 }
@@ -138,7 +171,7 @@ startup_run() { firstpaint_once "$1" "$results/$2.txt"; }
 
 measure_startup() {
   load_startup=$(load_now)
-  interleave startup_run
+  interleave startup_run "${starts[@]}"
 }
 
 # ---- A program's window, driven by real input events ----
@@ -193,17 +226,18 @@ start_a_run() {
 
 # 10 s with the race clock ticking once a second. The computer's bar is pictured before and
 # after: if it did not move, the clock did not run and the figure is left out.
-idle_run() { # idle_run <program> <name>
+idle_run() { # idle_run <start> <name>
   local before after start end computer_bar=(96 544 417 25)
-  start_session "$1" || { stop_session; return 0; }
-  [ "$1" = "$baseline" ] || start_a_run
+  prepare_start "$1"
+  start_session "${program_of[$1]}" || { stop_session; return 0; }
+  [ "$1" = baseline ] || start_a_run
   sleep 1
   before=$(client_picture "${computer_bar[@]}")
   read -r -a start < <(cpu_now "$session_pid")
   sleep 10
   read -r -a end < <(cpu_now "$session_pid")
   after=$(client_picture "${computer_bar[@]}")
-  if [ "$1" != "$baseline" ] && [ "$before" = "$after" ]; then
+  if [ "$1" != baseline ] && [ "$before" = "$after" ]; then
     say "the race clock did not run in $1: left out"
   else
     echo "run_stat_ms=$((end[0] - start[0])) run_sched_ms=$(awk -v a="${start[1]}" -v b="${end[1]}" \
@@ -214,64 +248,75 @@ idle_run() { # idle_run <program> <name>
 
 measure_idle_during_run() {
   load_idle_run=$(load_now)
-  interleave idle_run
+  interleave idle_run "${starts[@]:0:2}"
 }
 
 # The response to clicks on the digit key "1": in the game after "ＯＫ！", the start key and
 # "もんだい" (which enables the digit keys), wiping the answer after every third digit as a child
 # would; in the baseline on its push button "1". The game's time limit is set to five minutes
 # in its file, a choice of its menu, so that the clicks never meet the time-out.
-response_session() { # response_session <program> <name>
-  local key wipe=()
-  if [ "$1" = "$baseline" ]; then
-    start_session "$1" || { stop_session; return 0; }
+response_session() { # response_session <start>
+  local key wipe=() program=${program_of[$1]}
+  if [ "$1" = baseline ]; then
+    start_session "$program" || { stop_session; return 0; }
     key="456,$((menu_height + 464)),65,65"
   else
-    printf '[seigenjikan]\r\nseigenjikan=300\r\n' >"$(dirname "$1")/parumin.ini"
-    start_session "$1" || { stop_session; rm -f "$(dirname "$1")/parumin.ini"; return 0; }
+    printf '[seigenjikan]\r\nseigenjikan=300\r\n' >"$(dirname "$program")/parumin.ini"
+    start_session "$program" || { stop_session; rm -f "$(dirname "$program")/parumin.ini"; return 0; }
     start_a_run
     click $((472 + 132)) $((16 + 40))
     key="472,$((menu_height + 264)),89,81"
     wipe=(-r "$((560 + 88)),$((menu_height + 344 + 40))" -e 3)
   fi
-  "$clickresponse" -n "$clicks" "${wipe[@]}" "$session_window" "$key" >>"$results/$2-click.txt" ||
+  "$clickresponse" -n "$clicks" "${wipe[@]}" "$session_window" "$key" >>"$results/$1-click.txt" ||
     say "some clicks on $1 got no answer"
   stop_session
-  rm -f "$(dirname "$1")/parumin.ini"
+  rm -f "$(dirname "$program")/parumin.ini"
 }
 
 measure_response() {
   load_response=$(load_now)
   [ -x "$clickresponse" ] || return 0
   say "response to $clicks clicks"
-  response_session "$baseline" baseline
-  if $have_game; then response_session "$game_copy" game; fi
+  response_session baseline
+  if $have_game; then response_session game; fi
 }
 
-# Instructions from exec until 3 s after the window showed, counted by Valgrind (no cache
-# simulation): unlike the times, a count that other work on the machine does not change, so it
-# shows what a change to start-up saves even on a busy machine. One run each: counts repeat to
-# well under 0.1 %.
-instructions_once() { # instructions_once <program> <name>
-  local log=$results/$2-valgrind.log vpid
-  valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null "$1" >/dev/null 2>"$log" &
-  vpid=$!
-  if timeout 180 xdotool search --sync --onlyvisible --pid "$vpid" --name 'ぱるみん' >/dev/null; then
-    sleep 3
-  else
-    say "no window from $1 under Valgrind"
+# Instructions counted by Callgrind (no cache simulation): unlike the times, a count that other
+# work on the machine does not change, so it shows what a change to start-up saves even on a busy
+# machine. Callgrind writes a profile each time the widgets' repaint manager has painted and
+# flushed a frame (--dump-after), so the first profile holds the instructions from exec to the
+# end of the first frame, however late the harness notices the paint. firstpaint stops the
+# program 3 s after its first paint; Callgrind's "Collected" line then holds them all.
+instructions_once() { # instructions_once <start>
+  local dir=$results/callgrind/$1 line pid first all
+  mkdir -p "$dir"
+  prepare_start "$1"
+  if ! line=$("$firstpaint" -t 300 -m 3 -i 0 -g 300 -- valgrind --tool=callgrind \
+      --log-file="$dir/valgrind.%p.log" --callgrind-out-file="$dir/callgrind.out.%p" \
+      --dump-after='QWidgetRepaintManager::paintAndFlush*' "${program_of[$1]}" 2>/dev/null); then
+    say "no paint from $1 under Valgrind: $line"
+    return 0
   fi
-  kill "$vpid" 2>/dev/null || true
-  wait "$vpid" 2>/dev/null || true
-  grep "^==$vpid== I *refs:" "$log" | awk '{ gsub(",", "", $NF); print "instructions=" $NF }' >>"$results/$2-instr.txt"
+  pid=$(grep -o '\bpid=[0-9]*' <<<"$line" | cut -d= -f2)
+  first=$(awk '$1 == "totals:" { print $2 }' "$dir/callgrind.out.$pid.1" 2>/dev/null)
+  all=$(sed -n "s/^==$pid== Collected : *//p" "$dir/valgrind.$pid.log")
+  if [ -z "$first" ] || [ -z "$all" ]; then
+    say "no count from $1 under Valgrind ($dir)"
+    return 0
+  fi
+  echo "first_frame=$first to_3s=$all" >>"$results/$1-instr.txt"
+  rm -f "$dir"/callgrind.out.*
 }
 
 measure_instructions() {
   load_instructions=$(load_now)
   command -v valgrind >/dev/null || { say "no Valgrind: instructions not counted"; return 0; }
-  say "instructions under Valgrind"
-  instructions_once "$baseline" baseline
-  if $have_game; then instructions_once "$game_copy" game; fi
+  local i start
+  for i in $(seq "$instruction_runs"); do
+    say "instructions under Valgrind: run $i of $instruction_runs"
+    for start in "${starts[@]}"; do instructions_once "$start"; done
+  done
 }
 
 # Google Benchmark's medians over repetitions, on the disc of the build folder.
@@ -308,42 +353,47 @@ cell() { # cell <results name> <key> <divisor> <unit>: "median unit (min–max)"
   m=$(median_of "$1" "$2" "$3")
   if [ -n "$m" ]; then echo "$m${4:+ $4} ($(range_of "$1" "$2" "$3"))"; fi
 }
-row() { # row <measure> <key> <divisor> <unit> <goal> <load> [<results suffix>]
-  local bcell gcell suffix=${7:-}
-  bcell=$(cell "baseline$suffix" "$2" "$3" "$4")
-  gcell=$(cell "game$suffix" "$2" "$3" "$4")
+row() { # row <measure> <start> <key> <divisor> <unit> <goal> <load> [<results suffix>]
+  local bcell gcell suffix=${8:-}
+  bcell=$(cell "baseline$suffix" "$3" "$4" "$5")
+  gcell=$(cell "$2$suffix" "$3" "$4" "$5")
   echo "| $1 | ${bcell:-—} | ${gcell:-$game_missing} |" \
-       "$(ratio "$(median_of "game$suffix" "$2" "$3")" "$(median_of "baseline$suffix" "$2" "$3")") | $5 | $6 |"
+       "$(ratio "$(median_of "$2$suffix" "$3" "$4")" "$(median_of "baseline$suffix" "$3" "$4")") | $6 | $7 |"
+}
+both_starts() { # both_starts <measure> <key> ...: one row for each start of the game
+  row "$1, first start" game "${@:2}"
+  row "$1, returning child" returning "${@:2}"
 }
 load1() { echo "${1%% *}"; }
 
 startup_rows() {
   local l
   l=$(load1 "$load_startup")
-  row "first paint after exec" paint_ms 1 ms "≤ 1.1 × baseline" "$l"
-  row "first content (two colours)" content_ms 1 ms "" "$l"
-  row "CPU until the memory sample" cpu_startup_ms 1 ms "" "$l"
-  row "PSS 3 s after first paint" pss_kb 1024 MB "≤ 1.15 × baseline" "$l"
-  row "RSS 3 s after first paint" rss_kb 1024 MB "" "$l"
-  row "CPU over 10 s idle, between runs ¹" idle_sched_ms 1 ms "≤ 20 ms" "$l"
-  row "threads" threads 1 "" "" "$l"
+  both_starts "first paint after exec" paint_ms 1 ms "≤ 1.0 × baseline" "$l"
+  both_starts "first content (two colours)" content_ms 1 ms "" "$l"
+  both_starts "CPU until the memory sample" cpu_startup_ms 1 ms "" "$l"
+  both_starts "PSS 3 s after first paint" pss_kb 1024 MB "≤ 1.15 × baseline" "$l"
+  both_starts "RSS 3 s after first paint" rss_kb 1024 MB "" "$l"
+  both_starts "CPU over 10 s idle, between runs ¹" idle_sched_ms 1 ms "≤ 20 ms" "$l"
+  both_starts "threads" threads 1 "" "" "$l"
 }
 
 instruction_rows() {
   local l
   l=$(load1 "$load_instructions")
   if ! command -v valgrind >/dev/null; then
-    echo "| instructions, exec to 3 s after the window showed | — | not measured: no Valgrind | — | | $l |"
+    echo "| instructions, exec to the first frame | — | not measured: no Valgrind | — | ≤ 1.05 × baseline | $l |"
     return
   fi
-  row "instructions, exec to 3 s after the window showed ⁵" instructions 1000000 M "" "$l" -instr
+  both_starts "instructions, exec to the first frame ⁵" first_frame 1000000 M "≤ 1.05 × baseline" "$l" -instr
+  both_starts "instructions, exec to 3 s after first paint ⁵" to_3s 1000000 M "" "$l" -instr
 }
 
 idle_during_run_rows() {
   local l
   l=$(load1 "$load_idle_run")
-  row "CPU over 10 s during a run ²" run_sched_ms 1 ms "≤ 60 ms" "$l" -run
-  row "the same, utime + stime (10 ms ticks)" run_stat_ms 1 ms "≤ 60 ms" "$l" -run
+  row "CPU over 10 s during a run ²" game run_sched_ms 1 ms "≤ 60 ms" "$l" -run
+  row "the same, utime + stime (10 ms ticks)" game run_stat_ms 1 ms "≤ 60 ms" "$l" -run
 }
 
 response_rows() {
@@ -385,6 +435,10 @@ settings_rows() {
       what["WriteInMemory"] = "settings: written into memory (WriteSettingsInto)"
       what["LoadFile"] = "settings: load from the file (LoadSettings)"
       what["FileRoundTrip"] = "settings: load, then save to the file (round trip) ⁴"
+      what["ColdLoadFile"] = "settings: the first load in a freshly started process (LoadSettings)"
+      size["typical"] = ", typical file"
+      size["large"] = ", 1 MiB file"
+      size["manual_time"] = ", typical file"
     }
     $1 ~ /_median$/ {
       name = $1
@@ -393,15 +447,15 @@ settings_rows() {
       time = $2; unit = $3
       ns = unit == "ms" ? time * 1e6 : unit == "us" ? time * 1e3 : time
       shown = ns >= 1e6 ? sprintf("%.1f ms", ns / 1e6) : sprintf("%.1f µs", ns / 1e3)
-      size = part[2] == "typical" ? "typical file" : "1 MiB file"
-      printf "| %s, %s | — | %s | — | none | %s |\n", what[part[1]], size, shown, load
+      printf "| %s%s | — | %s | — | none | %s |\n", what[part[1]], size[part[2]], shown, load
     }' "$results/settings.txt"
 }
 
 window_sizes() {
   local b g
   b=$(values "$results/baseline.txt" win | sort -u | paste -sd, -)
-  g=$(values "$results/game.txt" win | sort -u | paste -sd, -)
+  g=$(cat "$results/game.txt" "$results/returning.txt" 2>/dev/null | grep -o '\bwin=[^ ]*' | cut -d= -f2 |
+      sort -u | paste -sd, -)
   echo "baseline ${b:-?}, game ${g:-$game_missing}"
 }
 
@@ -446,10 +500,13 @@ write_report() {
     echo
     echo "## Figures"
     echo
-    echo "Medians of $runs runs after one warm-up, with the range in brackets. The programs take"
-    echo "turns, one run each, going first in turn, under the same Xvfb. Times are from just before exec, measured from"
-    echo "outside with X damage events by \`../shared/tools/firstpaint.c\` (\`-t 20 -m 3 -i 10\`)."
-    echo "Window sizes: $(window_sizes). The last column is the load average over one minute when"
+    echo "Medians of $runs runs after one warm-up, with the range in brackets. The baseline and the"
+    echo "game's two starts take turns, one run each, going first in turn, under the same Xvfb. The"
+    echo "first start finds no settings file beside the game; the returning child's finds the twenty"
+    echo "lines a close writes (code page 932, CRLF), her name \"はなこ\" in them. Times are from just"
+    echo "before exec, measured from outside with X damage events by \`bench/firstpaint.c\`"
+    echo "(\`-t 20 -m 3 -i 10\`). Each row of the game is read against the baseline's runs of the same"
+    echo "measure. Window sizes: $(window_sizes). The last column is the load average over one minute when"
     echo "that measure began: above the number of cores, other work shared the machine, and the"
     echo "times spread accordingly."
     if [ -s "$results/failed.txt" ]; then
@@ -485,8 +542,12 @@ write_report() {
     echo "thousands of sections the program does not know before its own. Saving writes a new file"
     echo "beside the old one, flushes it to the disc and renames it over the old one."
     echo
-    echo "⁵ \`valgrind --tool=cachegrind --cache-sim=no\`, one run each: instructions of the process"
-    echo "from exec until 3 s after its window showed (the game on its welcome panel), in millions."
+    echo "⁵ \`valgrind --tool=callgrind\` (no cache simulation), $instruction_runs runs each, in millions, all"
+    echo "threads of the process. To the first frame: Callgrind's first profile, written by"
+    echo "\`--dump-after='QWidgetRepaintManager::paintAndFlush*'\` when the widgets' repaint manager"
+    echo "returns from painting and flushing the first frame, so the figure does not depend on when the"
+    echo "harness notices the paint. To 3 s after first paint: every instruction until \`bench/firstpaint\`"
+    echo "stopped the program 3 s after its first paint, the game on its welcome panel."
     echo
     echo "PSS shares each library page among the processes that map it, so other Qt programs"
     echo "running at the same time (tests, other builds' programs) lower it; RSS is steadier. Only"
