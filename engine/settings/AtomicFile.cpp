@@ -80,10 +80,18 @@ public:
         std::random_device device;
         std::uniform_int_distribution<unsigned> hex(0, 15);
         const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+        // ".<name>.<8 hex digits>.tmp", built by appending into one string: GCC 12 at -O2 and
+        // above warns wrongly (-Wrestrict) about a chain of string "+" here.
+        const std::string targetName = target.filename().native();
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = "." + target.filename().string() + ".";
-            for (int i = 0; i < 8; ++i) name += "0123456789abcdef"[hex(device)];
-            m_path = folder / (name + ".tmp");
+            std::string name;
+            name.reserve(targetName.size() + 14);
+            name.push_back('.');
+            name.append(targetName);
+            name.push_back('.');
+            for (int i = 0; i < 8; ++i) name.push_back("0123456789abcdef"[hex(device)]);
+            name.append(".tmp");
+            m_path = folder / name;
             const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 m_fd = std::make_unique<FileDescriptor>(fd);

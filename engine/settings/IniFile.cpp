@@ -55,6 +55,26 @@ std::optional<std::size_t> ClosingBracket(std::string_view text) {
     return found;
 }
 
+// Lines are built by appending: GCC 12 at -O2 and above warns wrongly (-Wrestrict) about a
+// chain of string "+".
+std::string KeyLine(std::string_view key, std::string_view value) {
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key);
+    line.push_back('=');
+    line.append(ValueAsWritten(value));
+    return line;
+}
+
+std::string HeaderLine(std::string_view section) {
+    std::string line;
+    line.reserve(section.size() + 2);
+    line.push_back('[');
+    line.append(section);
+    line.push_back(']');
+    return line;
+}
+
 }  // namespace
 
 std::string ValueAsRead(std::string_view afterEquals) {
@@ -140,19 +160,21 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-    std::string line = std::string(key) + "=" + ValueAsWritten(value);
     const Place place = Find(section, key);
     if (place.keyLine) {
-        m_lines[*place.keyLine] = MakeLine(std::move(line), std::string(kLineEnd));
+        // The key keeps the file's own spelling (its letter case); only the value changes.
+        Line& line = m_lines[*place.keyLine];
+        const std::string_view spelling = Trim(std::string_view(line.text).substr(0, line.valueStart - 1));
+        line = MakeLine(KeyLine(spelling, value), std::string(kLineEnd));
     } else if (place.header) {
         // After the section's last key, so that comments and blank lines which close the
         // section (and usually introduce the next one) stay below it.
-        InsertLineAfter(place.lastKeyLine, std::move(line));
+        InsertLineAfter(place.lastKeyLine, KeyLine(key, value));
     } else {
         // No blank line before the new section: the profile functions add none.
         const auto last = m_lines.empty() ? std::nullopt : std::optional<std::size_t>(m_lines.size() - 1);
-        InsertLineAfter(last, "[" + std::string(section) + "]");
-        InsertLineAfter(m_lines.size() - 1, std::move(line));
+        InsertLineAfter(last, HeaderLine(section));
+        InsertLineAfter(m_lines.size() - 1, KeyLine(key, value));
     }
 }
 
@@ -167,7 +189,10 @@ void IniFile::InsertLineAfter(std::optional<std::size_t> index, std::string text
 
 std::string IniFile::Bytes() const {
     std::string bytes;
-    for (const Line& line : m_lines) bytes += line.text + line.end;
+    for (const Line& line : m_lines) {
+        bytes += line.text;
+        bytes += line.end;
+    }
     return bytes;
 }
 

@@ -7,9 +7,10 @@
 //  - only the first section of a name counts, and within it only the first line of a key;
 //  - a value loses the blanks around it and one pair of matching double or single quotes
 //    around it, and is read up to 2047 bytes.
-// Writing a value rewrites its key's line as "key=value" in place; a missing key goes after
-// the last key line of its section, a missing section at the end of the file. Every other
-// line keeps its bytes, its line end included; written lines end in CR LF.
+// Writing a value rewrites its key's line as "key=value" in place, with the key spelt as the
+// file spells it; a missing key goes after the last key line of its section, a missing
+// section at the end of the file. Every other line, section headers included, keeps its
+// bytes, its line end included; written lines end in CR LF.
 // This type knows bytes only: the code page lives in the settings layer above it.
 
 #include <cstddef>

@@ -97,8 +97,12 @@ TEST_P(IniWrite, ChangesOnlyTheValuesLine) {
 const WriteCase kWriteCases[] = {
     {"an empty file", "", "a", "k", "v", "[a]\r\nk=v\r\n"},
     {"an empty value", "", "a", "k", "", "[a]\r\nk=\r\n"},
-    {"replaced in place, other lines kept byte for byte", "x\n[a]\nj=1\r\n K = old \nl=2\n", "a", "k", "new",
+    {"replaced in place, other lines kept byte for byte", "x\n[a]\nj=1\r\n k = old \nl=2\n", "a", "k", "new",
      "x\n[a]\nj=1\r\nk=new\r\nl=2\n"},
+    // The file's spelling of a key and of its section header stays; only the value changes.
+    {"the key and header as the file spells them", "[MONDAISUU]\r\nMondaisuu=7\r\n", "mondaisuu", "mondaisuu", "2",
+     "[MONDAISUU]\r\nMondaisuu=2\r\n"},
+    {"a spelling with blanks around it", "[ A ]\n \tKey x = old\n", "a", "KEY X", "new", "[ A ]\nKey x=new\r\n"},
     {"a missing key after the section's last key", "[a]\r\nj=1\r\n; about b\r\n\r\n[b]\r\n", "a", "k", "v",
      "[a]\r\nj=1\r\nk=v\r\n; about b\r\n\r\n[b]\r\n"},
     {"a missing key in a section without keys", "[a]\n\n[b]\n", "a", "k", "v", "[a]\nk=v\r\n\n[b]\n"},

@@ -181,7 +181,7 @@ TEST(Settings, WritingIntoAHandMadeFileKeepsEveryLineItDoesNotOwn) {
         "mondaisuu=99\n"
         "\r\n"
         "[MONDAISUU]\n"
-        "mondaisuu=10\r\n"  // replaced in its place, with the program's spelling and CR LF
+        "MondaiSuu=10\r\n"  // replaced in its place, in the file's spelling, with CR LF
         "mondaisuu=6\r\n"
         "[kigou]\r\n"
         "\x81{=left alone\r\n"
