@@ -10,9 +10,11 @@ build_dir=${1:?usage: $0 <build dir> [cmake options...]}
 shift
 
 # The flags Debian builds its own packages with: stack protector, fortified functions, full RELRO.
-export CPPFLAGS="$(dpkg-buildflags --get CPPFLAGS)"
-export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
-export LDFLAGS="$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
+# Asked from the source folder, whose path they map out of the binary.
+CPPFLAGS="$(cd "$source_dir" && dpkg-buildflags --get CPPFLAGS)"
+CXXFLAGS="$(cd "$source_dir" && dpkg-buildflags --get CXXFLAGS) $CPPFLAGS"
+LDFLAGS="$(cd "$source_dir" && dpkg-buildflags --get LDFLAGS) -Wl,-z,now"
+export CPPFLAGS CXXFLAGS LDFLAGS
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -12,24 +12,26 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 declare -A compilers=([gcc]="g++ gcc" [clang]="clang++ clang")
+# The optimised types first: the optimisers' warnings are the ones a debug build never shows.
+builds=(gcc-Release gcc-MinSizeRel clang-Release clang-MinSizeRel
+        gcc-Debug clang-Debug clang-RelWithDebInfo gcc-RelWithDebInfo)
 failed=0
-for compiler in gcc clang; do
+for build in "${builds[@]}"; do
+  compiler=${build%%-*} type=${build#*-}
   read -r cxx cc <<<"${compilers[$compiler]}"
-  for type in Debug Release RelWithDebInfo MinSizeRel; do
-    dir=$root/$compiler-$type
-    log=$dir.log
-    mkdir -p "$root"
-    started=$SECONDS
-    # Benchmarks aside: they are measured, not shipped or tested.
-    if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER="$cxx" \
-         -DCMAKE_C_COMPILER="$cc" -DPARUMIN_WERROR=ON -DPARUMIN_BENCHMARKS=OFF "${launcher[@]}" >"$log" 2>&1 &&
-       cmake --build "$dir" -j "$(nproc)" >>"$log" 2>&1; then
-      echo "ok     $compiler $type ($((SECONDS - started)) s)"
-    else
-      echo "FAILED $compiler $type ($((SECONDS - started)) s): see $log"
-      grep -m 5 -E 'error|Error' "$log" | sed 's/^/       /'
-      failed=1
-    fi
-  done
+  dir=$root/$build
+  log=$dir.log
+  mkdir -p "$root"
+  started=$SECONDS
+  # Benchmarks aside: they are measured, not shipped or tested.
+  if cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER="$cxx" \
+       -DCMAKE_C_COMPILER="$cc" -DPARUMIN_WERROR=ON -DPARUMIN_BENCHMARKS=OFF "${launcher[@]}" >"$log" 2>&1 &&
+     cmake --build "$dir" -j "$(nproc)" -- -k 0 >>"$log" 2>&1; then
+    echo "ok     $compiler $type ($((SECONDS - started)) s)"
+  else
+    echo "FAILED $compiler $type ($((SECONDS - started)) s): see $log"
+    grep -m 5 -E 'error|Error' "$log" | sed 's/^/       /'
+    failed=1
+  fi
 done
 exit $failed
