@@ -152,6 +152,10 @@ void RewriteFileAtomically(const std::filesystem::path& path,
     if (old.IsOpen()) {
         if (::fstat(old.Get(), &oldInfo) != 0) ThrowErrno("stat");
         if (!S_ISREG(oldInfo.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "not a regular file");
+        // A file without a write bit for anyone is protected even from a privileged user, who
+        // could open it anyway: a read-only file binds every user.
+        if ((oldInfo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw std::system_error(EACCES, std::generic_category(), "write-protected");
         oldBytes = ReadAll(old.Get());
     }
     const std::string newBytes = edit(oldBytes);

@@ -19,8 +19,9 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // Replaces the file's content with `edit(old content)`; the old content is empty when there
 // is no file yet. A symbolic link is followed and its final target replaced, so the link
 // stays a link. The new file keeps the old one's permission bits (a new file gets the
-// default ones). An existing file that cannot be both read and written is not touched, since
-// writing it would lose what it holds or override the user's protection.
+// default ones). An existing file that cannot be both read and written, or that has no write
+// permission bit for anyone, is not touched (not even by root), since writing it would lose
+// what it holds or override the user's protection.
 // Throws std::system_error on any failure, and then the old file is exactly as it was and
 // the temp file is gone. Exceptions from `edit` pass through the same way.
 void RewriteFileAtomically(const std::filesystem::path& path,

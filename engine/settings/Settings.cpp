@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <optional>
+#include <system_error>
 
 #include "AtomicFile.h"
 #include "Cp932.h"
@@ -53,6 +54,8 @@ std::string FullPathText(const std::filesystem::path& file) {
     return std::string(text.begin(), text.end());
 }
 
+DrillFailure CannotWrite(const std::filesystem::path& file) { return DrillFailure(FullPathText(file) + " に書き込めません"); }
+
 }  // namespace
 
 void ReadSettingsFrom(std::string_view fileBytes, StoredSettings& inOut) {
@@ -81,18 +84,34 @@ std::string WriteSettingsInto(std::string_view fileBytes, const StoredSettings& 
 }
 
 void LoadSettings(const std::filesystem::path& file, StoredSettings& inOut) {
-    try {
-        if (const auto bytes = ReadFileBytes(file)) ReadSettingsFrom(*bytes, inOut);
-    } catch (const std::exception&) {
-        // Nothing to report: whatever could not be read keeps the value in place.
-    }
+    // A file that cannot be read reads as none; nothing else here touches the disc.
+    if (const auto bytes = ReadFileBytes(file)) ReadSettingsFrom(*bytes, inOut);
 }
 
 void SaveSettings(const std::filesystem::path& file, const StoredSettings& values) {
     try {
         RewriteFileAtomically(file, [&](std::string_view old) { return WriteSettingsInto(old, values); });
-    } catch (const std::exception&) {
-        throw DrillFailure(FullPathText(file) + " に書き込めません");
+    } catch (const std::system_error&) {  // std::filesystem::filesystem_error too
+        throw CannotWrite(file);
+    }
+}
+
+void LoadSettings(const SettingsPlace& place, StoredSettings& inOut) { LoadSettings(place.FileToRead(), inOut); }
+
+void SaveSettings(const SettingsPlace& place, const StoredSettings& values) {
+    if (place.WritesBeside()) return SaveSettings(place.Beside(), values);
+    if (!place.PerUser()) throw CannotWrite(place.Beside());
+    const std::filesystem::path& file = *place.PerUser();
+    try {
+        CreatePrivateFolders(file.parent_path());
+        // The first per-user file starts from the file beside the program, so that the lines
+        // an administrator shipped in it stay.
+        std::error_code error;
+        const bool first = !std::filesystem::exists(std::filesystem::symlink_status(file, error));
+        const std::string shipped = first ? ReadFileBytes(place.Beside()).value_or("") : "";
+        RewriteFileAtomically(file, [&](std::string_view old) { return WriteSettingsInto(first ? shipped : old, values); });
+    } catch (const std::system_error&) {
+        throw CannotWrite(file);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "SettingsPlace.h"
 #include "StoredSettings.h"
 
 namespace parumin {
@@ -17,9 +18,16 @@ namespace parumin {
 void LoadSettings(const std::filesystem::path& file, StoredSettings& inOut);
 
 // Writes all thirteen values into the file, keeping every other line of it, and replaces the
-// file in one step (AtomicFile.h). Throws DrillFailure("<full path> に書き込めません") on any
-// failure; the old file then stays exactly as it was.
+// file in one step (AtomicFile.h). Throws DrillFailure("<full path> に書き込めません") when the
+// file cannot be written; the old file then stays exactly as it was. Other failures (no
+// memory) are no I/O failure and pass through as they are.
 void SaveSettings(const std::filesystem::path& file, const StoredSettings& values);
+
+// The same at a place (SettingsPlace.h): loading reads the file it names for reading; saving
+// writes beside the program or into the per-user file. The failure names the file that could
+// not be written, or the file beside the program when there is no per-user file to write.
+void LoadSettings(const SettingsPlace& place, StoredSettings& inOut);
+void SaveSettings(const SettingsPlace& place, const StoredSettings& values);
 
 // The same on the bytes of a file.
 void ReadSettingsFrom(std::string_view fileBytes, StoredSettings& inOut);

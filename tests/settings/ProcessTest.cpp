@@ -87,10 +87,41 @@ protected:
     }
 
     std::vector<std::string> Command(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), m_helper.string());
-        if (::geteuid() == 0)
-            arguments.insert(arguments.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-        return arguments;
+        return CommandOf(m_helper, {}, std::move(arguments));
+    }
+
+    // The helper at `helper`, in the environment with `changes` made: "NAME=value" sets a
+    // variable, "-NAME" removes it.
+    static std::vector<std::string> CommandOf(const std::filesystem::path& helper, const std::vector<std::string>& changes,
+                                              std::vector<std::string> arguments) {
+        std::vector<std::string> command;
+        if (::geteuid() == 0) command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        command.push_back("env");
+        for (const std::string& change : changes) {
+            if (change.front() == '-') command.insert(command.end(), {"-u", change.substr(1)});
+            else command.push_back(change);
+        }
+        command.push_back(helper.string());
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return command;
+    }
+
+    // A folder that belongs to the user the helper runs as.
+    std::filesystem::path OwnFolder(const std::string& name) const {
+        const auto folder = m_folder / name;
+        std::filesystem::create_directory(folder);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+        }
+        return folder;
+    }
+
+    // A copy of the helper in the folder, as a program installed there.
+    std::filesystem::path InstallHelperIn(const std::filesystem::path& folder) const {
+        const auto helper = folder / "settings_helper";
+        std::filesystem::copy_file(m_helper, helper);
+        ::chmod(helper.c_str(), 0755);
+        return helper;
     }
 
     // A folder holding a settings file, both owned by the user the helper runs as.
@@ -159,6 +190,75 @@ TEST_F(AsUnprivilegedUser, AnUnreadableFileLoadsNothing) {
     const Finished load = RunToEnd(Command({"load", file.string()}));
     EXPECT_EQ(load.exitCode, 0);
     EXPECT_EQ(load.output, "|2");
+}
+
+// An installed program: its folder belongs to another user, who shipped a settings file in it.
+TEST_F(AsUnprivilegedUser, AnInstalledProgramKeepsTheSettingsInTheUsersOwnFile) {
+    const auto program = m_folder / "installed";
+    std::filesystem::create_directory(program);
+    const auto helper = InstallHelperIn(program);
+    const auto shipped = program / "settings_helper.ini";
+    const std::string shippedBytes = "; from the school\r\n[mondaisuu]\r\nmondaisuu=10\r\n[school]\r\nroom=3\r\n";
+    WriteBytes(shipped, shippedBytes);
+    ::chmod(program.c_str(), 0555);  // for an unprivileged tester, who owns it
+    const auto home = OwnFolder("home");
+    const std::string homeIs = "HOME=" + home.string();
+    StoredSettings named;
+    named.Name = "たろう";
+
+    // The shipped file gives the defaults; the first save starts the user's own file from it.
+    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "|10");
+    const Finished save = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"save-own", "たろう"}));
+    EXPECT_EQ(save.exitCode, 0) << save.output;
+    const auto perUser = home / ".config" / "parumin" / "parumin.ini";
+    EXPECT_EQ(ReadBytes(perUser), WriteSettingsInto(shippedBytes, named));
+    EXPECT_EQ(ModeOf(home / ".config"), 0700u);
+    EXPECT_EQ(ModeOf(perUser.parent_path()), 0700u);
+    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "たろう|2");
+
+    // XDG_CONFIG_HOME names the folder when it is set.
+    const auto config = home / "config";
+    EXPECT_EQ(RunToEnd(CommandOf(helper, {"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"})).exitCode, 0);
+    EXPECT_EQ(ReadBytes(config / "parumin" / "parumin.ini"), WriteSettingsInto(shippedBytes, named));
+
+    // Without a usable HOME, or with a home the user cannot write, the save fails naming the
+    // file it could not write.
+    const Finished homeless = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"}));
+    EXPECT_EQ(homeless.exitCode, 3);
+    EXPECT_EQ(homeless.output, shipped.string() + " に書き込めません");
+    const Finished lockedOut = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + program.string()}, {"save-own", "x"}));
+    EXPECT_EQ(lockedOut.exitCode, 3);
+    EXPECT_EQ(lockedOut.output, (program / ".config" / "parumin" / "parumin.ini").string() + " に書き込めません");
+
+    EXPECT_EQ(ReadBytes(shipped), shippedBytes);
+    EXPECT_EQ(OtherFiles(program, {"settings_helper", "settings_helper.ini"}), std::vector<std::string>{});
+    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "たろう|2");
+    ::chmod(program.c_str(), 0755);
+}
+
+// A copy in the user's own folder keeps its file beside itself, as it always did.
+TEST_F(AsUnprivilegedUser, AProgramInTheUsersOwnFolderWritesBesideItself) {
+    const auto helper = InstallHelperIn(OwnFolder("mine"));
+    const auto home = OwnFolder("home");
+    const Finished save = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + home.string()}, {"save-own", "たろう"}));
+    EXPECT_EQ(save.exitCode, 0) << save.output;
+    StoredSettings named;
+    named.Name = "たろう";
+    EXPECT_EQ(ReadBytes(helper.parent_path() / "settings_helper.ini"), WriteSettingsInto("", named));
+    EXPECT_TRUE(std::filesystem::is_empty(home));
+}
+
+// Only a failed read or write is "cannot write"; memory running out is reported as itself.
+TEST(Saving, RunningOutOfMemoryIsNotReportedAsAFileThatCannotBeWritten) {
+    TempFolder folder;
+    const auto file = folder / "parumin.ini";
+    const std::string old = "; " + std::string(2 << 20, 'x') + "\r\n";  // reading it takes megabytes
+    WriteBytes(file, old);
+    const Finished save = RunToEnd({SETTINGS_HELPER, "save-without-memory", file.string()});
+    EXPECT_EQ(save.exitCode, 4);
+    EXPECT_EQ(save.output, "out of memory");
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(OtherFiles(folder.Path(), {"parumin.ini"}), std::vector<std::string>{});
 }
 
 TEST(Saving, AFullDiscLeavesTheOldFileAndNoTempFile) {

@@ -7,37 +7,16 @@
 
 #include "Cp932.h"
 #include "Failure.h"
+#include "FirstFile.h"
 #include "TempFolder.h"
 
 namespace parumin {
 namespace {
 
+using testing::kFirstFile;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
-
-// What a program that starts without a settings file and closes unchanged writes.
-const std::string kFirstFile =
-    "[mondaisuu]\r\n"
-    "mondaisuu=2\r\n"
-    "[seigenjikan]\r\n"
-    "seigenjikan=60\r\n"
-    "[syurui]\r\n"
-    "syurui=\x82\xAD\x82\xE8\x82\xA0\x82\xAA\x82\xE8\x82\xA0\x82\xE8\x82\xCC\x82\xBD\x82\xB5\x82\xB4\x82\xF1\r\n"
-    "[kigou]\r\n"
-    "kigou=\x81{\r\n"
-    "[namae]\r\n"
-    "namae=\r\n"
-    "[\x8C\xB8\x93_\x82\xCC\x97L\x96\xB3]\r\n"
-    "\x8C\xB8\x93_\x82\xCC\x97L\x96\xB3=\x8C\xB8\x93_\x82\xA0\x82\xE8\r\n"
-    "[\x94{\x97\xA6\x82\xCC\x90\xDD\x92\xE8]\r\n"
-    "\x8CJ\x96\xB3\x91\xAB\x8EZ=0\r\n"
-    "\x8CJ\x97L\x91\xAB\x8EZ=1\r\n"
-    "\x8D\xAC\x8D\x87\x91\xAB\x8EZ=0.5\r\n"
-    "\x8CJ\x96\xB3\x88\xF8\x8EZ=0\r\n"
-    "\x8CJ\x97L\x88\xF8\x8EZ=1\r\n"
-    "\x8D\xAC\x8D\x87\x88\xF8\x8EZ=0.5\r\n"
-    "\x8A|\x8EZ=1.5\r\n";
 
 StoredSettings Loaded(const std::string& fileBytes, StoredSettings start = {}) {
     ReadSettingsFrom(fileBytes, start);
@@ -242,6 +221,25 @@ TEST(Settings, SavingKeepsThePermissionBitsOfTheOldFile) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadBytes(file), "; mine\r\n" + kFirstFile);
     EXPECT_TRUE(testing::OtherFiles(folder.Path(), {"parumin.ini"}).empty());
+}
+
+// Root could open these for writing; a file without any write bit is protected all the same.
+TEST(Settings, AFileWithoutAnyWriteBitIsNotWrittenEvenByRoot) {
+    TempFolder folder;
+    const auto file = folder / "parumin.ini";
+    for (const mode_t mode : {0444, 0400, 0550, 0000}) {
+        WriteBytes(file, "; mine\r\n");
+        ::chmod(file.c_str(), mode);
+        try {
+            SaveSettings(file, StoredSettings{});
+            ADD_FAILURE() << std::oct << mode << " was written";
+        } catch (const DrillFailure& failure) {
+            EXPECT_EQ(std::string(failure.what()), file.string() + " に書き込めません");
+        }
+        ::chmod(file.c_str(), 0600);
+        EXPECT_EQ(ReadBytes(file), "; mine\r\n") << std::oct << mode;
+        EXPECT_EQ(testing::OtherFiles(folder.Path(), {"parumin.ini"}), std::vector<std::string>{});
+    }
 }
 
 TEST(Settings, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
