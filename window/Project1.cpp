@@ -7,7 +7,7 @@
 
 #include "Font.h"
 #include "Settings.h"
-#include "SettingsPath.h"
+#include "SettingsPlace.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     applicationFont.setFamilies({InstalledFamily(DefaultFontName)});
     QApplication::setFont(applicationFont);
 
-    TForm1 Form1(SettingsPathOfThisProgram());
+    TForm1 Form1(SettingsPlaceOfThisProgram());
     TAboutBox AboutBox(&Form1);
     Form1.SetAboutBox(&AboutBox);
     Form1.OnClosed = [] { QCoreApplication::quit(); };

@@ -33,8 +33,8 @@ void ShowBox(QWidget* parent, MessageKind kind, const std::string& text) {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path settingsPath, QWidget* parent)
-    : QWidget(parent), m_settingsPath(std::move(settingsPath)) {
+TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
+    : QWidget(parent), m_settingsPlace(std::move(settingsPlace)) {
     InitPictureResources();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -182,7 +182,7 @@ void TForm1::Mirror() {
 
 void TForm1::FormCreate() {
     StoredSettings stored = m_engine.CurrentSettings("");
-    LoadSettings(m_settingsPath, stored);
+    LoadSettings(m_settingsPlace, stored);
     m_engine.ApplyStoredSettings(stored);
     m_storedName = stored.Name;
     Edit1->setText(ToQString(stored.Name));
@@ -192,7 +192,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormCloseQuery() { m_engine.SayFarewell(); }
 
-void TForm1::FormClose() { SaveSettings(m_settingsPath, m_engine.CurrentSettings(NameBoxText())); }
+void TForm1::FormClose() { SaveSettings(m_settingsPlace, m_engine.CurrentSettings(NameBoxText())); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (m_closed) return event->accept();

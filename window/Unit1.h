@@ -13,6 +13,7 @@
 
 #include "DrillEngine.h"
 #include "Random.h"
+#include "SettingsPlace.h"
 
 class QAction;
 class QLineEdit;
@@ -35,7 +36,7 @@ enum class MessageKind { Message, Error };
 class TForm1 : public QWidget, private DrillView {
 public:
     // The settings file is read here, at creation, and written when the window closes.
-    explicit TForm1(std::filesystem::path settingsPath, QWidget* parent = nullptr);
+    explicit TForm1(SettingsPlace settingsPlace, QWidget* parent = nullptr);
     ~TForm1() override;
 
     void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
@@ -137,7 +138,7 @@ private:
     TLabel* Label(const char* name) const;
     TColorButton* Key(int number) const;
 
-    std::filesystem::path m_settingsPath;
+    SettingsPlace m_settingsPlace;
     MersenneRandom m_random;
     SystemClock m_clock;
     DrillEngine m_engine{*this, m_random, m_clock};
