@@ -1,13 +1,20 @@
-# Helpers for the end-to-end scripts: start the real program in a scratch folder of its own,
-# find its window and click its controls by their places in the window's client area.
+# Helpers for the scripts that drive the real program in an X server (the end-to-end tests and
+# the memcheck run): start it in a scratch folder of its own, find its window and click its
+# controls by their places in the window's client area.
+#   source lib.sh PROGRAM [X11CLOSE]
+# A script may set, before it sources this: keep_work=1 to keep the scratch folder (and a log
+# in it), and paint_wait and click_wait, the seconds to let the window paint after it shows
+# and after each click (a program under valgrind runs many times slower).
 
 set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && set -x
 
 program=$1
-x11close=$2
+x11close=${2:-}
+paint_wait=${paint_wait:-0.5}
+click_wait=${click_wait:-0.3}
 work=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${pid:-0}" 2>/dev/null || true; [ -n "${keep_work:-}" ] || rm -rf "$work"' EXIT
 cp "$program" "$work/parumin"
 settings="$work/parumin.ini"
 
@@ -16,12 +23,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Text from UTF-8 to the settings file's code page, lines ending in CR LF.
 cp932_lines() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932; }
 
+# start_program [LAUNCHER...]: starts the copy, under LAUNCHER (e.g. valgrind) when given, and
+# finds its window and the top of its client area.
 start_program() {
-  (cd "$work" && exec ./parumin) &
+  (cd "$work" && exec "$@" ./parumin) &
   pid=$!
   window=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'ぱるみん' | head -n 1)
   [ -n "$window" ] || fail "no window"
-  sleep 0.5
+  sleep "$paint_wait"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   origin_x=$X
   origin_y=$Y
@@ -32,10 +41,11 @@ start_program() {
   [ -n "$menu_height" ] || fail "cannot find the client area below the menu bar"
 }
 
-# click X Y: a left click at a place of the client area.
+# click X Y [PAUSE]: a left click at a place of the client area, then PAUSE seconds
+# (click_wait when not given).
 click() {
   xdotool mousemove --sync $((origin_x + $1)) $((origin_y + menu_height + $2)) click 1
-  sleep 0.3
+  sleep "${3:-$click_wait}"
 }
 
 # Closes the window as its close box does, then answers the farewell with Enter.

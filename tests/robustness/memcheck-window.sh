@@ -5,29 +5,22 @@
 # summary and every definite leak or invalid access whose stack passes through our code.
 # Not part of the test command (it takes minutes); run it by hand:
 #   xvfb-run -a -s "-screen 0 1024x768x24" tests/robustness/memcheck-window.sh build/window/parumin
-set -euo pipefail
 
-program=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null || true' EXIT
-cp "$program" "$work/parumin"
+# memcheck runs the program some fifty times slower: let it paint, and pause after each click.
+# The scratch folder stays for the log.
+keep_work=1
+paint_wait=20
+click_wait=3
+source "$(dirname "$0")/../e2e/lib.sh" "$1"
 log="$work/memcheck.log"
 
-(cd "$work" && exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
-   --errors-for-leak-kinds=definite --track-origins=yes --num-callers=40 --child-silent-after-fork=yes \
-   --log-file="$log" ./parumin) &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --pid "$pid" --name 'ぱるみん' | head -n 1)
-sleep 20  # memcheck runs the program some fifty times slower; let it paint
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window "$window" "$work/top.png"
-menu=$(convert "$work/top.png" -crop 1x120+3+0 +repage -depth 8 txt:- |
-       awk -F'[ ,:]+' '/#A99C6B/ && !found { print $2; found = 1 }')
-[ -n "$menu" ] || { echo "cannot find the client area" >&2; exit 1; }
+start_program valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
+  --errors-for-leak-kinds=definite --track-origins=yes --num-callers=40 --child-silent-after-fork=yes \
+  --log-file="$log"
 
-click() { xdotool mousemove --sync $((X + $1)) $((Y + menu + $2)) click 1; sleep "${3:-3}"; }
 press() { xdotool key --clearmodifiers "$1"; sleep "${2:-3}"; }
 answer_box() { sleep 10; press Return 10; }  # the focus is on the box's one button
+menu_bar=$((-menu_height / 2))
 
 xdotool type --delay 300 "taro"; sleep 3
 click 228 368                        # "ＯＫ！"
@@ -39,9 +32,9 @@ click 648 388                         # "やりなおし"
 sleep 12                              # the clock runs
 click 720 560                         # the time-back picture
 click 100 156                         # stop
-click 20 $((-menu / 2)); press Up 2; press Up 2; press Return 5   # "ボーナスのばいりつ"
+click 20 $menu_bar; press Up 2; press Up 2; press Return 5   # "ボーナスのばいりつ"
 click 472 356                         # the bonus panel's "とじる"
-click 20 $((-menu / 2)); press Up 2; press Return; answer_box     # "しゅうりょう", the farewell
+click 20 $menu_bar; press Up 2; press Return; answer_box     # "しゅうりょう", the farewell
 for _ in $(seq 120); do kill -0 "$pid" 2>/dev/null || break; sleep 1; done
 wait "$pid" || true
 
