@@ -28,4 +28,10 @@ until xdotool search --onlyvisible --pid "$game" --name 'ぱるみん' >/dev/nul
 done
 ended=$(date +%s.%N)
 awk -v s="$started" -v e="$ended" 'BEGIN { printf "clean clone to window: %.1f s\n", e - s }'
+# The game process is the shell that ran the configure and the build, so its children's times
+# (fields 16 and 17 of its stat) are the processor time they took: the time on an idle machine
+# is near this over the number of cores.
+read -r -a stat < <(sed 's/^.*) //' "/proc/$game/stat")
+awk -v ticks="$(getconf CLK_TCK)" -v user="${stat[13]}" -v sys="${stat[14]}" \
+  'BEGIN { printf "processor time of configure and build: %.1f s\n", (user + sys) / ticks }'
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
