@@ -128,9 +128,9 @@ void TColorButton::KeyUp(int& key, Qt::KeyboardModifiers shift)
 void TColorButton::keyPressEvent(QKeyEvent* event)
 {
     TCustomControl::keyPressEvent(event);
-    // Keys the button acts on stop here, so the form does not act on them too.
-    const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+    // Space stops here. Enter goes on up to the form as well, whose default button it
+    // presses; the button itself clicks on the release.
+    if (event->key() == Qt::Key_Space)
         event->accept();
 }
 

@@ -3,12 +3,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "PointerTracker.h"
+
 namespace parumin {
 
 TCustomControl::TCustomControl(QWidget* parent)
     : QWidget(parent)
 {
     setFont(FFont.ToQFont());
+    TPointerTracker::Install();
 }
 
 void TCustomControl::SetCaption(const std::string& caption)
@@ -85,12 +88,33 @@ void TCustomControl::DblClick()
         OnDblClick();
 }
 
+void TCustomControl::FollowFormFocus()
+{
+    if (FEntered && window()->focusWidget() != this) {
+        FEntered = false;
+        FKeysPressedHere.clear();
+        DoExit();
+    }
+}
+
 void TCustomControl::changeEvent(QEvent* event)
 {
-    // Qt has already moved the focus away from a widget being disabled.
-    if (event->type() == QEvent::EnabledChange)
+    // Qt has already moved the focus away from a widget being disabled: the control gives
+    // it up first, then reacts to its new state.
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            FollowFormFocus();
         EnabledChanged();
+    }
+    if (event->type() == QEvent::ActivationChange)
+        FollowFormFocus();
     QWidget::changeEvent(event);
+}
+
+void TCustomControl::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    FollowFormFocus();
 }
 
 void TCustomControl::focusInEvent(QFocusEvent* event)
@@ -113,12 +137,14 @@ void TCustomControl::focusOutEvent(QFocusEvent* event)
         return;
     if (FEntered) {
         FEntered = false;
+        FKeysPressedHere.clear();
         DoExit();
     }
 }
 
 void TCustomControl::keyPressEvent(QKeyEvent* event)
 {
+    FKeysPressedHere.insert(event->key());
     int key = event->key();
     KeyDown(key, event->modifiers());
     // The key goes on up to the form, whose dialog-character filter offers a
@@ -134,36 +160,53 @@ void TCustomControl::keyReleaseEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    // A key pressed while another window or control had the focus comes up here without
+    // its press: the release is not this control's, so it clicks nothing.
+    if (FKeysPressedHere.erase(event->key()) == 0) {
+        event->ignore();
+        return;
+    }
     int key = event->key();
     KeyUp(key, event->modifiers());
     event->ignore();
 }
 
+// Qt delivers the second of two quick presses in the window as a double-click event instead
+// of a press, whichever controls they were on; both come here, and the platform's rules decide.
+void TCustomControl::Press(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        // The second press of a double-click is not marked, so its release does not click.
+        const bool second = TPointerTracker::IsSecondPressOfDoubleClick(this, *event);
+        FClicked = !second;
+        if (second)
+            DblClick();
+    }
+    MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
 void TCustomControl::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        FClicked = true;
-    const QPoint p = event->position().toPoint();
-    MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    Press(event);
 }
 
 void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double-click: no mark, so its release does not click.
-    if (event->button() == Qt::LeftButton) {
-        FClicked = false;
-        DblClick();
-    }
-    const QPoint p = event->position().toPoint();
-    MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    Press(event);
+}
+
+void TCustomControl::UncapturedMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
+{
+    MouseUp(button, shift, at.x(), at.y());
 }
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     // Only the left button captures the mouse. Qt grabs for every button, so
-    // a release of another button off the control is dropped here, as it
-    // would never have reached an uncaptured control.
+    // a release of another button off the control is dropped here; the
+    // pointer tracker hands it to the control under the pointer instead.
     if (event->button() != Qt::LeftButton && !rect().contains(p))
         return;
     if (event->button() == Qt::LeftButton && FClicked) {

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace parumin {
@@ -44,6 +45,10 @@ public:
     using TKeyEvent = std::function<void(int& key, Qt::KeyboardModifiers shift)>;
     using TMouseEvent = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
+    // A release of a button other than the left one that Qt delivered to the control that
+    // had its press, while the pointer was over this control.
+    void UncapturedMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
+
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     std::function<void()> OnEnter;
@@ -69,6 +74,7 @@ protected:
     virtual void DblClick();
 
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,10 +84,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Leaves the control, unless it is still the form's focused control. Qt moves the focus of
+    // an inactive window without telling the control that loses it; this catches up.
+    void FollowFormFocus();
+    void Press(QMouseEvent* event);
+
     std::string FCaption;
     TFont FFont;
     bool FClicked = false; // a left press began here and may still click
     bool FEntered = false; // the form's focused control, even while the window is inactive
+    std::set<int> FKeysPressedHere; // a key's release reaches only the control that had its press
 };
 
 } // namespace parumin

@@ -65,11 +65,10 @@ QWidget* MakePushButton(const ControlSpec& row, QWidget* parent) {
 }
 
 QWidget* MakeListBox(const ControlSpec& row, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new TListBox(parent);
     QFont font = FontOf(row);
     font.setPixelSize(13);
     list->setFont(font);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (std::string_view item : kMultiplierItems) {
         auto* listItem = new QListWidgetItem(QString::fromUtf8(item.data(), static_cast<int>(item.size())), list);

@@ -22,15 +22,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontSubstitution();
-    // The program's face, at the desktop's size, as the application's font: widgets that lay
-    // out text before they get their own font (a line edit does) then use the face already
-    // loaded, not a second one. Message boxes and menus keep the desktop's size.
-    QFont applicationFont = QApplication::font();
-    applicationFont.setFamilies({InstalledFamily(DefaultFontName)});
-    QApplication::setFont(applicationFont);
+    ConfigureApplication();
 
     TForm1 Form1(SettingsPlaceOfThisProgram());
     TAboutBox AboutBox(&Form1);

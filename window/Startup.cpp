@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -10,6 +11,17 @@ namespace parumin {
 void InstallFontSubstitution() {
     const QStringList faces = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic")};
     QFont::insertSubstitutions(QString::fromUtf8(DefaultFontName), faces);
+}
+
+void ConfigureApplication() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitution();
+    // The program's face, at the desktop's size, as the application's font: widgets that lay
+    // out text before they get their own font (a line edit does) then use the face already
+    // loaded, not a second one. Message boxes and menus keep the desktop's size.
+    QFont applicationFont = QApplication::font();
+    applicationFont.setFamilies({InstalledFamily(DefaultFontName)});
+    QApplication::setFont(applicationFont);
 }
 
 }  // namespace parumin

@@ -7,11 +7,13 @@ namespace parumin {
 // pixel layout of the windows holds.
 void InstallFontSubstitution();
 
+// Sets up the application object as the program runs it: the font substitution, the program's
+// face as the application font, and windows that keep the program alive until the drill window
+// has closed. No application display name is set: Qt would append it to every window title
+// that differs from it ("バージョンじょうほう — ぱるみん").
+void ConfigureApplication();
+
 }  // namespace parumin
 
 // Makes the pictures compiled into the window library available under ":/pictures".
 void InitPictureResources();
-
-namespace parumin {
-
-}  // namespace parumin

@@ -114,8 +114,7 @@ void TForm1::ConnectControls() {
         {"ListBox7", &TForm1::ListBox7Click},
     };
     for (const auto& [name, handler] : lists)
-        connect(static_cast<QListWidget*>(m_controls.at(name)), &QListWidget::currentRowChanged, this,
-                [this, handler = handler] { Run(handler); });
+        static_cast<TListBox*>(m_controls.at(name))->OnClick = [this, handler = handler] { Run(handler); };
 }
 
 void TForm1::Run(Handler handler) {
@@ -176,6 +175,10 @@ void TForm1::Mirror() {
     // Starting the timer only when it is stopped keeps the first tick one period away.
     if (screen.ClockRunning && !Timer1.isActive()) Timer1.start();
     if (!screen.ClockRunning && Timer1.isActive()) Timer1.stop();
+
+    // Qt moves the focus of a widget hidden while the window is inactive only when the window
+    // is activated again, and then to the next control in the chain.
+    GiveUpLostFocus();
 }
 
 // ---- Creation and closing ----
@@ -217,7 +220,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+    // Qt asks for the next control when the focused one is disabled or hidden; Tab asks too.
+    if (GiveUpLostFocus()) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 // ---- Helpers ----
+
+bool TForm1::GiveUpLostFocus() {
+    QWidget* focused = focusWidget();
+    if (!focused || focused == this || (focused->isEnabled() && focused->isVisible())) return false;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 // While the box still shows the stored name, the stored bytes are the name: a name the box
 // cannot show exactly comes back unchanged.
@@ -233,7 +249,7 @@ TColorButton* TForm1::Key(int number) const {
 }
 
 void TForm1::ChooseMultiplierFrom(const char* listBox, Kind kind) {
-    m_engine.ChooseMultiplier(kind, static_cast<QListWidget*>(m_controls.at(listBox))->currentRow());
+    m_engine.ChooseMultiplier(kind, static_cast<TListBox*>(m_controls.at(listBox))->SelectedIndex());
 }
 
 }  // namespace parumin

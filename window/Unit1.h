@@ -123,6 +123,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // DrillView: what the engine asks of the window.
@@ -130,6 +131,10 @@ private:
     void ShowError(const std::string& text) override;
     void Beep() override;
     void Mirror() override;
+
+    // A control that is disabled or hidden gives its focus to the form itself, never to the
+    // next control in the chain, so no control is outlined and no key's release clicks it.
+    bool GiveUpLostFocus();
 
     void BuildMenu();
     void ConnectControls();

@@ -1,7 +1,12 @@
 #include "Widgets.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace parumin {
 
@@ -59,6 +64,46 @@ void TLabel::SetCaption(const std::string& text) {
     Resize();
 }
 
+namespace {
+
+// Qt draws glyphs above this size as outlines, and then leaves out the synthetic bold that
+// a face without a bold style of its own needs.
+constexpr int kLargestBitmapGlyph = 64;
+
+// The widening that synthetic bold gives smaller text: a twenty-fourth of the em.
+qreal SyntheticBoldWidth(const QFont& font) { return font.pixelSize() / 24.0; }
+
+bool HasBoldFace(const QFont& font) {
+    const QStringList styles = QFontDatabase::styles(QFontInfo(font).family());
+    return std::any_of(styles.begin(), styles.end(), [](const QString& s) { return s.contains("Bold"); });
+}
+
+}  // namespace
+
+void TLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        m_drawsOwnBold = font().bold() && font().pixelSize() > kLargestBitmapGlyph && !HasBoldFace(font());
+    QLabel::changeEvent(event);
+}
+
+// Large bold text is drawn here: the outline of the regular glyphs, filled and stroked by the
+// width that synthetic bold adds, placed where QLabel would place the text. Drawn as a path,
+// it stays sharp at any device pixel ratio.
+void TLabel::paintEvent(QPaintEvent* event) {
+    if (!m_drawsOwnBold) return QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font());
+    const QRectF box = contentsRect();
+    const QPointF baseline(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    QPainterPath glyphs;
+    glyphs.addText(baseline, font(), text());
+    const QColor ink = palette().color(QPalette::WindowText);
+    painter.setPen(QPen(ink, SyntheticBoldWidth(font()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ink);
+    painter.drawPath(glyphs);
+}
+
 void TLabel::Resize() {
     const QSize hint = sizeHint();
     resize(m_fixedWidth > 0 ? m_fixedWidth : hint.width(), m_fixedHeight > 0 ? m_fixedHeight : hint.height());
@@ -87,6 +132,39 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click && OnClick) OnClick();
+}
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int TListBox::SelectedIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void TListBox::Chosen() {
+    if (OnClick) OnClick();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    m_selectedAtPress = SelectedIndex();
+    m_pressed = event->button() == Qt::LeftButton;
+    QListWidget::mousePressEvent(event);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+    QListWidget::mouseReleaseEvent(event);
+    if (!m_pressed || event->button() != Qt::LeftButton) return;
+    m_pressed = false;
+    const bool onItem = itemAt(event->position().toPoint()) != nullptr;
+    if (SelectedIndex() >= 0 && (onItem || SelectedIndex() != m_selectedAtPress)) Chosen();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = SelectedIndex();
+    QListWidget::keyPressEvent(event);
+    if (SelectedIndex() != before && SelectedIndex() >= 0) Chosen();
 }
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {

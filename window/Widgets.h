@@ -5,6 +5,7 @@
 // that only mirror their counters.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QSlider>
 #include <QWidget>
 #include <functional>
@@ -53,8 +54,13 @@ public:
     // A width or height above 0 stays fixed; 0 follows the text.
     void SetFixedExtent(int width, int height) { m_fixedWidth = width, m_fixedHeight = height; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Resize();
+    bool m_drawsOwnBold = false;
     int m_rightEdge = -1;
     int m_fixedWidth = 0;
     int m_fixedHeight = 0;
@@ -72,6 +78,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool m_pressed = false;
+};
+
+// A list of texts with at most one selected item. OnClick runs when the user chooses an item:
+// a click on an item (even the one already selected), a drag that changes the selection, or
+// a key that moves the selection. Taking the focus, which makes an item current without
+// selecting it, chooses nothing.
+class TListBox : public QListWidget {
+public:
+    explicit TListBox(QWidget* parent);
+    // The selected item's index, or -1 when none is selected.
+    int SelectedIndex() const;
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Chosen();
+    int m_selectedAtPress = -1;
     bool m_pressed = false;
 };
 

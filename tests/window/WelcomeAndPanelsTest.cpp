@@ -77,7 +77,8 @@ TEST_F(WindowTest, ThePanelsMultiplierDecidesTheBonus) {
     PassWelcome();
     form->MenuItem("N35")->trigger();
     EXPECT_TRUE(Find("Panel7")->isVisible());
-    Find<QListWidget>("ListBox3")->setCurrentRow(1);  // "0.25" for carrying addition
+    auto* carrying = Find<QListWidget>("ListBox3");
+    QTest::mouseClick(carrying->viewport(), Qt::LeftButton, {}, carrying->visualItemRect(carrying->item(1)).center());
     EXPECT_EQ(Text("Label37"), "0.25");
     Click("Button4");
     EXPECT_FALSE(Find("Panel7")->isVisible());
@@ -96,10 +97,14 @@ TEST_F(WindowTest, ResetKeepsTheSelectionsAndAStoredMultiplierIsShownUnchanged) 
     EXPECT_EQ(Find<QListWidget>("ListBox4")->currentRow(), -1);
     form->MenuItem("N35")->trigger();
     auto* multiplication = Find<QListWidget>("ListBox2");
-    multiplication->setFocus();
-    multiplication->setCurrentRow(9);
+    QTest::mouseClick(multiplication->viewport(), Qt::LeftButton, {},
+                      multiplication->visualItemRect(multiplication->item(0)).center());
+    EXPECT_EQ(Text("Label42"), "0");
+    QTest::keyClick(multiplication, Qt::Key_End);  // keys that move the selection choose as well
+    QTest::keyClick(multiplication, Qt::Key_Up);
+    QTest::keyClick(multiplication, Qt::Key_Up);
     EXPECT_EQ(Text("Label42"), "3");
-    QTest::keyClick(multiplication, Qt::Key_Down);  // arrow keys choose as well
+    QTest::keyClick(multiplication, Qt::Key_Down);
     EXPECT_EQ(Text("Label42"), "4");
     Click("Button5");
     EXPECT_EQ(Text("Label42"), "1.5 ");

@@ -1,0 +1,117 @@
+// Where the keyboard focus goes when the control that holds it is disabled or hidden, and
+// which control a key's press and release reach: every case is played with real keys and
+// clicks, and the message boxes are answered with Return as a child answers them.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "InputFixture.h"
+
+namespace parumin::testing {
+namespace {
+
+using FocusAndKeys = RealInputTest;
+
+// Tab until `target` has the focus; false when it never comes.
+bool TabTo(XInput& input, QWidget* target) {
+    for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i) input.Tap("Tab");
+    return QApplication::focusWidget() == target;
+}
+
+TEST_F(FocusAndKeys, ReturnOnTheLastMessageOfAWonRunStartsNoNewRun) {
+    Open();
+    PassWelcomeByMouse();
+    StartByMouse();
+    for (int problem = 0; problem < 2; ++problem) {
+        NewProblemByMouse();
+        TypeAnswer(State().ExpectedAnswer);
+        CheckByMouse();  // the check key takes the focus; the win disables it
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Screen().StartCaption == "もういちど"; }))
+        << "start key reads " << Screen().StartCaption;
+    EXPECT_GE(answerer.Texts().size(), 2u);
+    EXPECT_FALSE(Screen().ClockRunning);
+    EXPECT_TRUE(Screen().FileMenuEnabled);
+    EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the form holds the focus";
+    EXPECT_TRUE(OutlinedKeys().empty());
+}
+
+TEST_F(FocusAndKeys, ReturnInTheNameBoxPressesOkAndNothingElse) {
+    Open();
+    ASSERT_EQ(QApplication::focusWidget(), Find("Edit1"));
+    input.Type("ken");
+    input.Tap("Return");
+    WaitForBoxesToClose();
+    EXPECT_FALSE(Screen().WelcomeVisible);
+    EXPECT_EQ(Find<QLabel>("Label2")->text(), "ken");
+    EXPECT_FALSE(Screen().ClockRunning);
+    EXPECT_EQ(Screen().StartCaption, "スタート");
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
+    EXPECT_TRUE(OutlinedKeys().empty());
+}
+
+TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
+    Open();
+    PassWelcomeByMouse();
+    StartByMouse();
+    ASSERT_TRUE(TabTo(input, Key(12)));
+    ChooseMenuItem("N2", "N6");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+    input.KeyDown("Return");  // "オーケー" closes the box on the press
+    XInput::Settle(150);
+    input.KeyUp("Return");  // and the release comes up in the drill window
+    XInput::Settle(300);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(Screen().ClockRunning) << "the race goes on";
+    EXPECT_EQ(Screen().StartCaption, "ストップ");
+
+    // The focused key itself still answers its own keys.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::focusWidget(), Key(12));
+    input.Tap("space");
+    WaitForBoxesToClose();
+    EXPECT_FALSE(Screen().ClockRunning) << "Space on the focused start key stops the race";
+}
+
+// A colour key reached with Tab behind the welcome panel: Enter presses "ＯＫ！", and the
+// key, which had the press, clicks on the release.
+TEST_F(FocusAndKeys, ReturnOnAColourKeyBehindTheWelcomePanelAlsoPressesOk) {
+    Open();
+    ASSERT_TRUE(TabTo(input, Key(12)));
+    input.Tap("Return");
+    WaitForBoxesToClose();
+    EXPECT_FALSE(Screen().WelcomeVisible) << "ＯＫ！ was pressed";
+    EXPECT_TRUE(Screen().ClockRunning) << "the start key clicked on the release";
+}
+
+TEST_F(FocusAndKeys, AKeyDisabledWhileTheWindowIsInactiveLeavesAtMostOneOutline) {
+    StoredSettings stored;
+    stored.TimeLimit = 2;
+    WriteSettings(stored);
+    Open();
+    PassWelcomeByMouse();
+    StartByMouse();
+    NewProblemByMouse();
+    ASSERT_TRUE(TabTo(input, Key(1)));
+    ASSERT_EQ(OutlinedKeys(), std::vector<int>{1});
+
+    // The time-out comes while the child looks at the About box.
+    ChooseMenuItem("N2", "N6");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+    ASSERT_TRUE(WaitUntil([&] { return !Screen().ClockRunning; }, 10000));
+    EXPECT_FALSE(Key(1)->isEnabled());
+
+    // Back in the drill window, a new run brings the digit keys back.
+    input.Click(about->findChild<QPushButton*>("OKButton"));
+    input.Click(Find("Panel5"), {4, 4});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    StartByMouse();
+    NewProblemByMouse();
+    ASSERT_TRUE(Key(1)->isEnabled());
+    const std::vector<int> outlined = OutlinedKeys();
+    EXPECT_LE(outlined.size(), 1u);
+    for (int number : outlined) EXPECT_EQ(QApplication::focusWidget(), Key(number));
+}
+
+}  // namespace
+}  // namespace parumin::testing

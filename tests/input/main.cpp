@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "Startup.h"
+
+// Runs on the X server of DISPLAY, under its window manager (run-under-wm.sh).
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    parumin::ConfigureApplication();
+    return RUN_ALL_TESTS();
+}
