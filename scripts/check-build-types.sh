@@ -2,10 +2,12 @@
 # Builds the program and its tests in every CMake build type with GCC and with clang, warnings
 # as errors: 8 builds in build-types/<compiler>-<type>, through ccache when it is installed.
 # Slow; not part of the test command. Prints one line per build and fails if any build failed.
-#   scripts/check-build-types.sh [build folder root (default build-types)]
+#   scripts/check-build-types.sh [build folder root (default build-types)] [build...]
+# A build is <compiler>-<type>, e.g. clang-Release; without any, all eight are built.
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 root=${1:-build-types}
+shift || true
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -15,6 +17,7 @@ declare -A compilers=([gcc]="g++ gcc" [clang]="clang++ clang")
 # The optimised types first: the optimisers' warnings are the ones a debug build never shows.
 builds=(gcc-Release gcc-MinSizeRel clang-Release clang-MinSizeRel
         gcc-Debug clang-Debug clang-RelWithDebInfo gcc-RelWithDebInfo)
+[ $# -eq 0 ] || builds=("$@")
 failed=0
 for build in "${builds[@]}"; do
   compiler=${build%%-*} type=${build#*-}
