@@ -32,11 +32,6 @@ struct KindRow {
     Kind kind;
     std::string_view Title;
     std::string_view Sign;
-    std::string_view MenuItem;         // the menu entry that selects the kind
-    std::string_view MultiplierLabel;  // the label that shows the kind's multiplier
-    std::string_view ListBox;          // the list of the bonus panel that sets it
-    std::string_view CaptionLabel;     // the kind's caption on the bonus panel
-    std::string_view PanelCaption;
     std::string_view SettingsKey;      // key in section "倍率の設定"
     std::string_view InitialMultiplier;
     std::string_view ResetMultiplier;  // what "しょきちにもどす" writes
@@ -56,23 +51,17 @@ void DrawMultiplication(TDrillState&, RandomSource&);
 // Note the title of Multiplication: a single-byte Latin "X" between full-width digits,
 // while its sign is the full-width "Ｘ".
 inline constexpr std::array<KindRow, kKindCount> kKinds{{
-    {Kind::NoCarryAddition, "くりあがりなしのたしざん", "＋", "N19", "Label36", "ListBox1", "Label29",
-     "くりあがりなしのたしざん", "繰無足算", "0", "0", Kind::CarryAddition, Operation::Add, DrawNoCarryAddition},
-    {Kind::CarryAddition, "くりあがりありのたしざん", "＋", "N20", "Label37", "ListBox3", "Label27",
-     "くりあがりありのたしざん", "繰有足算", "1", "1", Kind::AssortedAddition, Operation::Add, DrawCarryAddition},
-    {Kind::AssortedAddition, "いろいろなたしざん", "＋", "N31", "Label38", "ListBox4", "Label32",
-     "いろいろなたしざん", "混合足算", "0.5", "0.5", Kind::NoBorrowSubtraction, Operation::Add,
+    {Kind::NoCarryAddition, "くりあがりなしのたしざん", "＋", "繰無足算", "0", "0", Kind::CarryAddition, Operation::Add, DrawNoCarryAddition},
+    {Kind::CarryAddition, "くりあがりありのたしざん", "＋", "繰有足算", "1", "1", Kind::AssortedAddition, Operation::Add, DrawCarryAddition},
+    {Kind::AssortedAddition, "いろいろなたしざん", "＋", "混合足算", "0.5", "0.5", Kind::NoBorrowSubtraction, Operation::Add,
      DrawAssortedAddition},
-    {Kind::NoBorrowSubtraction, "くりさがりなしのひきざん", "－", "N21", "Label39", "ListBox5", "Label28",
-     "くりさがりなしのひきざん", "繰無引算", "0", "0", Kind::BorrowSubtraction, Operation::Subtract,
+    {Kind::NoBorrowSubtraction, "くりさがりなしのひきざん", "－", "繰無引算", "0", "0", Kind::BorrowSubtraction, Operation::Subtract,
      DrawNoBorrowSubtraction},
-    {Kind::BorrowSubtraction, "くりさがりありのひきざん", "－", "N22", "Label40", "ListBox6", "Label30",
-     "くりさがりありのひきざん", "繰有引算", "1", "1", Kind::AssortedSubtraction, Operation::Subtract,
+    {Kind::BorrowSubtraction, "くりさがりありのひきざん", "－", "繰有引算", "1", "1", Kind::AssortedSubtraction, Operation::Subtract,
      DrawBorrowSubtraction},
-    {Kind::AssortedSubtraction, "いろいろなひきざん", "－", "N34", "Label41", "ListBox7", "Label33",
-     "いろいろなひきざん", "混合引算", "0.5", "0.5", Kind::Multiplication, Operation::Subtract,
+    {Kind::AssortedSubtraction, "いろいろなひきざん", "－", "混合引算", "0.5", "0.5", Kind::Multiplication, Operation::Subtract,
      DrawAssortedSubtraction},
-    {Kind::Multiplication, "２けたX１けたのかけざん", "Ｘ", "N9", "Label42", "ListBox2", "Label34", "かけざん",
+    {Kind::Multiplication, "２けたX１けたのかけざん", "Ｘ",
      "掛算", "1.5", "1.5 ", Kind::NoCarryAddition, Operation::Multiply, DrawMultiplication},
 }};
 

@@ -9,32 +9,30 @@
 namespace parumin {
 
 struct MenuChoice {
-    std::string_view Item;     // menu item name
-    std::string_view Caption;  // what the menu shows
     std::int32_t Value;
     std::string_view LabelText;
 };
 
 inline constexpr std::array<MenuChoice, 8> kTimeLimitChoices{{
-    {"N10", "１ふん", 60, "1"},
-    {"N11", "３ふん", 180, "3"},
-    {"N12", "５ふん", 300, "5"},
-    {"N23", "７ふん", 420, "7"},
-    {"N13", "１０ふん", 600, "10"},
-    {"N24", "１５ふん", 900, "15"},
-    {"N32", "２０ふん", 1200, "20"},
-    {"N33", "２５ふん", 1500, "25"},
+    {60, "1"},
+    {180, "3"},
+    {300, "5"},
+    {420, "7"},
+    {600, "10"},
+    {900, "15"},
+    {1200, "20"},
+    {1500, "25"},
 }};
 
 inline constexpr std::array<MenuChoice, 8> kProblemCountChoices{{
-    {"N14", "２もん", 2, "2"},
-    {"N15", "５もん", 5, "5"},
-    {"N26", "１０もん", 10, "10"},
-    {"N16", "１５もん", 15, "15"},
-    {"N17", "２０もん", 20, "20"},
-    {"N25", "２５もん", 25, "25"},
-    {"N18", "３０もん", 30, "30"},
-    {"N27", "４０もん", 40, "40"},
+    {2, "2"},
+    {5, "5"},
+    {10, "10"},
+    {15, "15"},
+    {20, "20"},
+    {25, "25"},
+    {30, "30"},
+    {40, "40"},
 }};
 
 inline constexpr std::string_view kPenaltyOn = "減点あり";

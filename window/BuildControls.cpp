@@ -12,11 +12,7 @@ namespace parumin {
 namespace {
 
 QFont FontOf(const ControlSpec& row) {
-    QFont font(InstalledFamily(DefaultFontName));
-    font.setPixelSize(row.fontHeight);
-    font.setBold(row.fontStyle & Bold);
-    font.setItalic(row.fontStyle & Italic);
-    return font;
+    return ProgramFont(row.fontHeight, row.fontStyle & Bold, row.fontStyle & Italic);
 }
 
 void SetTextColor(QWidget* widget, TColor color) {
@@ -119,15 +115,24 @@ QWidget* Make(const ControlSpec& row, QWidget* parent) {
 
 }  // namespace
 
-std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> rows) {
-    std::map<std::string, QWidget*> controls;
+std::string_view NameOf(const AnySlot& slot) {
+    return std::visit([](const auto& s) { return s.name; }, slot);
+}
+
+QWidget* WidgetOf(const Form1Controls& controls, const AnySlot& slot) {
+    return std::visit([&](const auto& s) -> QWidget* { return controls.*s.member; }, slot);
+}
+
+void BuildControls(QWidget* client, std::span<const ControlSpec> rows, Form1Controls& controls) {
     for (const ControlSpec& row : rows) {
-        QWidget* parent = row.parent ? controls.at(row.parent) : client;
+        QWidget* parent = row.parent.member ? controls.*row.parent.member : client;
         QWidget* control = Make(row, parent);
-        control->setObjectName(QString::fromUtf8(row.name));
-        controls.emplace(row.name, control);
+        control->setObjectName(QString::fromUtf8(NameOf(row.control).data(), qsizetype(NameOf(row.control).size())));
+        // The table's kinds are checked against its members when it compiles (KindFitsControl).
+        std::visit([&](const auto& slot) {
+            controls.*slot.member = static_cast<std::remove_pointer_t<std::decay_t<decltype(controls.*slot.member)>>*>(control);
+        }, row.control);
     }
-    return controls;
 }
 
 }  // namespace parumin

@@ -2,11 +2,11 @@
 // The window's controls as data: one row per control with its place, size, colours, font
 // and caption. Building the window walks these tables; no control is placed by hand.
 
-#include <map>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "Color.h"
+#include "Form1Controls.h"
 
 class QWidget;
 
@@ -35,8 +35,8 @@ inline constexpr int kWindowFontHeight = 24;
 
 struct ControlSpec {
     ControlKind kind;
-    const char* name;
-    const char* parent;  // nullptr: the window's client area
+    AnySlot control;
+    Slot<TPanel> parent;  // none: the window's client area
     int x, y, width, height;
     const char* text = "";
     TColor color = kParentColor;
@@ -45,20 +45,43 @@ struct ControlSpec {
     unsigned fontStyle = Regular;
 };
 
+// Whether a row's kind makes the class of its member: checked over the whole table when it
+// compiles.
+constexpr bool KindFitsControl(const ControlSpec& row) {
+    switch (row.kind) {
+        case ControlKind::Panel: return std::holds_alternative<Slot<TPanel>>(row.control);
+        case ControlKind::Label:
+        case ControlKind::RightLabel:
+        case ControlKind::HiddenLabel: return std::holds_alternative<Slot<TLabel>>(row.control);
+        case ControlKind::ColorKey: return std::holds_alternative<Slot<TColorButton>>(row.control);
+        case ControlKind::PushButton: return std::holds_alternative<Slot<QPushButton>>(row.control);
+        case ControlKind::Picture: return std::holds_alternative<Slot<TImage>>(row.control);
+        case ControlKind::TrackBar: return std::holds_alternative<Slot<TTrackBar>>(row.control);
+        case ControlKind::NameBox: return std::holds_alternative<Slot<QLineEdit>>(row.control);
+        case ControlKind::ListBox: return std::holds_alternative<Slot<TListBox>>(row.control);
+        case ControlKind::Bevel: return std::holds_alternative<Slot<TBevel>>(row.control);
+    }
+    return false;
+}
+
 // Every control of the main window, the welcome and bonus panels included, in the order in
 // which they are made; a parent comes before its children.
 std::span<const ControlSpec> MainWindowControls();
 // Bottom to top where controls overlap.
-std::span<const char* const> MainWindowStacking();
+std::span<const AnySlot> MainWindowStacking();
 // The order in which Tab moves the focus.
-std::span<const char* const> MainWindowTabOrder();
+std::span<const AnySlot> MainWindowTabOrder();
+
+// A control's object name, and the control itself once built.
+std::string_view NameOf(const AnySlot& slot);
+QWidget* WidgetOf(const Form1Controls& controls, const AnySlot& slot);
 
 // The client area of the window below its menu bar, which holds every control.
 inline constexpr int kClientWidth = 759;
 inline constexpr int kClientHeight = 594;
 inline constexpr TColor kWindowColor = ColorFromHex(0xA99C6B);
 
-// Makes the controls of `rows` under `client`, each named as its row says.
-std::map<std::string, QWidget*> BuildControls(QWidget* client, std::span<const ControlSpec> rows);
+// Makes the controls of `rows` under `client` into their members, each named as its member.
+void BuildControls(QWidget* client, std::span<const ControlSpec> rows, Form1Controls& controls);
 
 }  // namespace parumin

@@ -39,9 +39,7 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(QIcon(":/pictures/icon.xpm"));
-    QFont font(InstalledFamily(DefaultFontName));
-    font.setPixelSize(kWindowFontHeight);
-    setFont(font);
+    setFont(ProgramFont(kWindowFontHeight));
     PresentMessage = [this](MessageKind kind, const std::string& text) { ShowBox(this, kind, text); };
 
     auto* layout = new QVBoxLayout(this);
@@ -53,12 +51,11 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     m_client->setFixedSize(kClientWidth, kClientHeight);
     layout->addWidget(m_client);
 
-    m_controls = BuildControls(m_client, MainWindowControls());
-    for (const char* name : MainWindowStacking()) m_controls.at(name)->raise();
+    BuildControls(m_client, MainWindowControls(), m_controls);
+    for (const AnySlot& control : MainWindowStacking()) WidgetOf(m_controls, control)->raise();
     const auto tabOrder = MainWindowTabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(m_controls.at(tabOrder[i - 1]), m_controls.at(tabOrder[i]));
-    Edit1 = static_cast<QLineEdit*>(m_controls.at("Edit1"));
+        setTabOrder(WidgetOf(m_controls, tabOrder[i - 1]), WidgetOf(m_controls, tabOrder[i]));
 
     BuildMenu();
     ConnectControls();
@@ -78,53 +75,81 @@ TForm1::~TForm1() = default;
 
 void TForm1::ShowCentred() {
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
     show();
-    Edit1->setFocus();
+    m_controls.Edit1->setFocus();
 }
+
+namespace {
+
+using C = Form1Controls;
+
+constexpr std::pair<QPushButton* C::*, TForm1::Handler> kPushButtons[] = {
+    {&C::Button1, &TForm1::Button1Click}, {&C::Button2, &TForm1::Button2Click}, {&C::Button3, &TForm1::Button3Click},
+    {&C::Button4, &TForm1::Button4Click}, {&C::Button5, &TForm1::Button5Click},
+};
+
+constexpr std::pair<TColorButton* C::*, TForm1::Handler> kColorKeys[] = {
+    {&C::ColorButton1, &TForm1::ColorButton1Click},   {&C::ColorButton2, &TForm1::ColorButton2Click},
+    {&C::ColorButton3, &TForm1::ColorButton3Click},   {&C::ColorButton4, &TForm1::ColorButton4Click},
+    {&C::ColorButton5, &TForm1::ColorButton5Click},   {&C::ColorButton6, &TForm1::ColorButton6Click},
+    {&C::ColorButton7, &TForm1::ColorButton7Click},   {&C::ColorButton8, &TForm1::ColorButton8Click},
+    {&C::ColorButton9, &TForm1::ColorButton9Click},   {&C::ColorButton10, &TForm1::ColorButton10Click},
+    {&C::ColorButton11, &TForm1::ColorButton11Click}, {&C::ColorButton12, &TForm1::ColorButton12Click},
+    {&C::ColorButton13, &TForm1::ColorButton13Click},
+};
+
+constexpr TColorButton* C::*kDigitKeys[] = {
+    &C::ColorButton1, &C::ColorButton2, &C::ColorButton3, &C::ColorButton4, &C::ColorButton5,
+    &C::ColorButton6, &C::ColorButton7, &C::ColorButton8, &C::ColorButton9, &C::ColorButton10,
+};
+
+// Per kind of problem: the bonus panel's list that chooses its multiplier, its handler, and
+// the label that shows the multiplier.
+struct KindControls {
+    Kind kind;
+    TListBox* C::*list;
+    TForm1::Handler chosen;
+    TLabel* C::*multiplier;
+};
+constexpr KindControls kKindControls[] = {
+    {Kind::NoCarryAddition, &C::ListBox1, &TForm1::ListBox1Click, &C::Label36},
+    {Kind::CarryAddition, &C::ListBox3, &TForm1::ListBox3Click, &C::Label37},
+    {Kind::AssortedAddition, &C::ListBox4, &TForm1::ListBox4Click, &C::Label38},
+    {Kind::NoBorrowSubtraction, &C::ListBox5, &TForm1::ListBox5Click, &C::Label39},
+    {Kind::BorrowSubtraction, &C::ListBox6, &TForm1::ListBox6Click, &C::Label40},
+    {Kind::AssortedSubtraction, &C::ListBox7, &TForm1::ListBox7Click, &C::Label41},
+    {Kind::Multiplication, &C::ListBox2, &TForm1::ListBox2Click, &C::Label42},
+};
+
+}  // namespace
 
 void TForm1::ConnectControls() {
-    const std::pair<const char*, Handler> buttons[] = {
-        {"Button1", &TForm1::Button1Click}, {"Button2", &TForm1::Button2Click}, {"Button3", &TForm1::Button3Click},
-        {"Button4", &TForm1::Button4Click}, {"Button5", &TForm1::Button5Click},
-    };
-    for (const auto& [name, handler] : buttons)
-        connect(static_cast<QPushButton*>(m_controls.at(name)), &QPushButton::clicked, this,
-                [this, handler = handler] { Run(handler); });
-
-    const Handler keys[] = {
-        &TForm1::ColorButton1Click,  &TForm1::ColorButton2Click,  &TForm1::ColorButton3Click,
-        &TForm1::ColorButton4Click,  &TForm1::ColorButton5Click,  &TForm1::ColorButton6Click,
-        &TForm1::ColorButton7Click,  &TForm1::ColorButton8Click,  &TForm1::ColorButton9Click,
-        &TForm1::ColorButton10Click, &TForm1::ColorButton11Click, &TForm1::ColorButton12Click,
-        &TForm1::ColorButton13Click,
-    };
-    for (int number = 1; number <= 13; ++number)
-        Key(number)->OnClick = [this, handler = keys[number - 1]] { Run(handler); };
-
-    static_cast<TImage*>(m_controls.at("Image3"))->OnClick = [this] { Run(&TForm1::Image3Click); };
-
-    const std::pair<const char*, Handler> lists[] = {
-        {"ListBox1", &TForm1::ListBox1Click}, {"ListBox2", &TForm1::ListBox2Click},
-        {"ListBox3", &TForm1::ListBox3Click}, {"ListBox4", &TForm1::ListBox4Click},
-        {"ListBox5", &TForm1::ListBox5Click}, {"ListBox6", &TForm1::ListBox6Click},
-        {"ListBox7", &TForm1::ListBox7Click},
-    };
-    for (const auto& [name, handler] : lists)
-        static_cast<TListBox*>(m_controls.at(name))->OnClick = [this, handler = handler] { Run(handler); };
+    for (const auto& [button, handler] : kPushButtons)
+        connect(m_controls.*button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
+    for (const auto& [key, handler] : kColorKeys) (m_controls.*key)->OnClick = [this, handler = handler] { Run(handler); };
+    m_controls.Image3->OnClick = [this] { Run(&TForm1::Image3Click); };
+    for (const KindControls& row : kKindControls)
+        (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
 }
 
-void TForm1::Run(Handler handler) {
+void TForm1::Run(Handler handler) noexcept {
     try {
         (this->*handler)();
     } catch (const std::exception& failure) {
-        Mirror();
-        PresentMessage(MessageKind::Error, WithFinalPeriod(failure.what()));
+        ReportFailure(failure.what());
     }
     Mirror();
+}
+
+// The failure is shown over the state as it stands. Should even the error box fail, there is
+// nothing left to show it with; the program goes on with the next event.
+void TForm1::ReportFailure(const char* text) noexcept {
+    try {
+        Mirror();
+        PresentMessage(MessageKind::Error, WithFinalPeriod(text));
+    } catch (...) {
+    }
 }
 
 // ---- What the engine asks of the window ----
@@ -135,44 +160,47 @@ void TForm1::ShowError(const std::string& text) { PresentMessage(MessageKind::Er
 
 void TForm1::Beep() { QApplication::beep(); }
 
-void TForm1::Mirror() {
+void TForm1::Mirror() noexcept {
     const TDrillState& state = m_engine.State();
     const DrillScreen& screen = m_engine.Screen();
+    Form1Controls& c = m_controls;
 
-    Label("Label18")->SetCaption(state.KindTitle);
-    Label("Label8")->SetCaption(state.OperatorSign);
-    Label("Label1")->SetCaption(screen.FirstOperandText);
-    Label("Label7")->SetCaption(screen.SecondOperandText);
-    Label("Label10")->SetCaption(screen.AnswerDisplay);
-    Label("Label11")->SetCaption(screen.ProblemCountText);
-    Label("Label12")->SetCaption(screen.TimeLimitText);
-    Label("Label23")->SetCaption(state.PenaltyText);
-    Label("Label2")->SetCaption(screen.DisplayedName);
-    Label("Label19")->SetCaption(screen.Verdict);
-    Label("Label17")->SetCaption(screen.PointsText);
-    Label("Label25")->SetCaption(std::to_string(state.TimeBacksLeft));
-    for (const KindRow& row : kKinds)
-        Label(std::string(row.MultiplierLabel).c_str())->SetCaption(state.Multipliers[IndexOf(row.kind)]);
-    Label("Label20")->SetCaption(screen.WelcomeQuestion);
-    Label("Label21")->SetCaption(screen.WelcomeSuffix);
+    c.Label18->SetCaption(state.KindTitle);
+    c.Label8->SetCaption(state.OperatorSign);
+    c.Label1->SetCaption(screen.FirstOperandText);
+    c.Label7->SetCaption(screen.SecondOperandText);
+    c.Label10->SetCaption(screen.AnswerDisplay);
+    c.Label11->SetCaption(screen.ProblemCountText);
+    c.Label12->SetCaption(screen.TimeLimitText);
+    c.Label23->SetCaption(state.PenaltyText);
+    c.Label2->SetCaption(screen.DisplayedName);
+    c.Label19->SetCaption(screen.Verdict);
+    c.Label17->SetCaption(screen.PointsText);
+    c.Label25->SetCaption(std::to_string(state.TimeBacksLeft));
+    for (const KindControls& row : kKindControls) (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);
+    c.Label20->SetCaption(screen.WelcomeQuestion);
+    c.Label21->SetCaption(screen.WelcomeSuffix);
 
-    for (int number = 1; number <= 10; ++number) Key(number)->SetEnabled(screen.DigitKeysEnabled);
-    Key(11)->SetEnabled(screen.WipeEnabled);
-    Key(12)->SetCaption(screen.StartCaption);
-    Key(13)->SetEnabled(screen.NextKindEnabled);
-    m_controls.at("Button1")->setEnabled(screen.ProblemKeyEnabled);
-    m_controls.at("Button2")->setEnabled(screen.CheckKeyEnabled);
-    m_menuItems.at("File1")->setEnabled(screen.FileMenuEnabled);
+    for (TColorButton* C::*key : kDigitKeys) (c.*key)->SetEnabled(screen.DigitKeysEnabled);
+    c.ColorButton11->SetEnabled(screen.WipeEnabled);
+    c.ColorButton12->SetCaption(screen.StartCaption);
+    c.ColorButton13->SetEnabled(screen.NextKindEnabled);
+    c.Button1->setEnabled(screen.ProblemKeyEnabled);
+    c.Button2->setEnabled(screen.CheckKeyEnabled);
+    File1->setEnabled(screen.FileMenuEnabled);
 
-    m_controls.at("Image2")->setVisible(screen.HappyFaceVisible);
-    m_controls.at("Image3")->setVisible(screen.SadFaceVisible);
-    m_controls.at("Panel6")->setVisible(screen.WelcomeVisible);
-    m_controls.at("Panel7")->setVisible(screen.BonusPanelVisible);
+    c.Image2->setVisible(screen.HappyFaceVisible);
+    c.Image3->setVisible(screen.SadFaceVisible);
+    c.Panel6->setVisible(screen.WelcomeVisible);
+    c.Panel7->setVisible(screen.BonusPanelVisible);
 
-    static_cast<TTrackBar*>(m_controls.at("TrackBar1"))->Show(state.Solved, state.ProblemCount);
-    static_cast<TTrackBar*>(m_controls.at("TrackBar2"))->Show(state.Elapsed, state.TimeLimit);
+    c.TrackBar1->Show(state.Solved, state.ProblemCount);
+    c.TrackBar2->Show(state.Elapsed, state.TimeLimit);
 
-    // Starting the timer only when it is stopped keeps the first tick one period away.
+    // The clock is mirrored like every other widget: whether it runs is part of the screen
+    // (a run is on exactly while it runs), and the engine changes it, as everything else,
+    // only through its state. Starting the timer only when it is stopped keeps the first tick
+    // one period away.
     if (screen.ClockRunning && !Timer1.isActive()) Timer1.start();
     if (!screen.ClockRunning && Timer1.isActive()) Timer1.stop();
 
@@ -188,7 +216,7 @@ void TForm1::FormCreate() {
     LoadSettings(m_settingsPlace, stored);
     m_engine.ApplyStoredSettings(stored);
     m_storedName = stored.Name;
-    Edit1->setText(ToQString(stored.Name));
+    m_controls.Edit1->setText(ToQString(stored.Name));
     m_engine.Greet(m_storedName);
     m_engine.ShowSummaryLabels();
 }
@@ -238,18 +266,13 @@ bool TForm1::GiveUpLostFocus() {
 // While the box still shows the stored name, the stored bytes are the name: a name the box
 // cannot show exactly comes back unchanged.
 std::string TForm1::NameBoxText() const {
-    const QString text = Edit1->text();
+    const QString text = m_controls.Edit1->text();
     return text == ToQString(m_storedName) ? m_storedName : text.toStdString();
 }
 
-TLabel* TForm1::Label(const char* name) const { return static_cast<TLabel*>(m_controls.at(name)); }
 
-TColorButton* TForm1::Key(int number) const {
-    return static_cast<TColorButton*>(m_controls.at("ColorButton" + std::to_string(number)));
-}
-
-void TForm1::ChooseMultiplierFrom(const char* listBox, Kind kind) {
-    m_engine.ChooseMultiplier(kind, static_cast<TListBox*>(m_controls.at(listBox))->SelectedIndex());
+void TForm1::ChooseMultiplierFrom(const TListBox* list, Kind kind) {
+    m_engine.ChooseMultiplier(kind, list->SelectedIndex());
 }
 
 }  // namespace parumin

@@ -6,28 +6,20 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "DrillEngine.h"
+#include "Form1Controls.h"
 #include "Random.h"
 #include "SettingsPlace.h"
 
 class QAction;
-class QLineEdit;
-class QListWidget;
 class QMenuBar;
-class QPushButton;
 
 namespace parumin {
 
 class TAboutBox;
-class TColorButton;
-class TImage;
-class TLabel;
-class TTrackBar;
 
 inline constexpr const char* kApplicationTitle = "ぱるみん";
 
@@ -49,8 +41,6 @@ public:
     std::function<void()> OnClosed;
 
     const DrillEngine& Engine() const { return m_engine; }
-    QWidget* Control(const std::string& name) const { return m_controls.at(name); }
-    QAction* MenuItem(const std::string& name) const { return m_menuItems.at(name); }
     QTimer& Clock() { return Timer1; }
 
     // The handlers. Each runs inside Run(), which shows a failure in the error box.
@@ -117,8 +107,8 @@ public:
 
     using Handler = void (TForm1::*)();
     // Runs one handler: a failure ends it and is shown in the error box, and the window then
-    // mirrors the state once, whatever happened.
-    void Run(Handler handler);
+    // mirrors the state once, whatever happened. Nothing thrown leaves it.
+    void Run(Handler handler) noexcept;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,7 +120,9 @@ private:
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void Beep() override;
-    void Mirror() override;
+    // Sets every widget from the drill's state. It only assigns: it cannot fail.
+    void Mirror() noexcept override;
+    void ReportFailure(const char* text) noexcept;
 
     // A control that is disabled or hidden gives its focus to the form itself, never to the
     // next control in the chain, so no control is outlined and no key's release clicks it.
@@ -138,10 +130,11 @@ private:
 
     void BuildMenu();
     void ConnectControls();
-    void ChooseMultiplierFrom(const char* listBox, Kind kind);
+    void ChooseMultiplierFrom(const TListBox* list, Kind kind);
+    // A time-limit or problem-count item: the engine's choice in the same place of its table.
+    void ChooseTimeLimitOf(Handler item);
+    void ChooseProblemCountOf(Handler item);
     std::string NameBoxText() const;
-    TLabel* Label(const char* name) const;
-    TColorButton* Key(int number) const;
 
     SettingsPlace m_settingsPlace;
     MersenneRandom m_random;
@@ -152,9 +145,8 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QTimer Timer1;
     TAboutBox* AboutBox = nullptr;
-    std::map<std::string, QWidget*> m_controls;
-    std::map<std::string, QAction*> m_menuItems;
-    QLineEdit* Edit1 = nullptr;
+    Form1Controls m_controls{};
+    QAction* File1 = nullptr;  // the menu "ファイル", closed during a run
 
     std::string m_storedName;  // the name box's text as the settings file held it
     bool m_closed = false;

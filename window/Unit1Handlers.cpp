@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "Widgets.h"
+
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -45,34 +47,34 @@ void TForm1::N21Click() { m_engine.SelectSubmenuKind(Kind::NoBorrowSubtraction);
 void TForm1::N22Click() { m_engine.SelectSubmenuKind(Kind::BorrowSubtraction); }
 void TForm1::N34Click() { m_engine.SelectSubmenuKind(Kind::AssortedSubtraction); }
 
-void TForm1::N10Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[0]); }
-void TForm1::N11Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[1]); }
-void TForm1::N12Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[2]); }
-void TForm1::N23Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[3]); }
-void TForm1::N13Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[4]); }
-void TForm1::N24Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[5]); }
-void TForm1::N32Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[6]); }
-void TForm1::N33Click() { m_engine.ChooseTimeLimit(kTimeLimitChoices[7]); }
+void TForm1::N10Click() { ChooseTimeLimitOf(&TForm1::N10Click); }
+void TForm1::N11Click() { ChooseTimeLimitOf(&TForm1::N11Click); }
+void TForm1::N12Click() { ChooseTimeLimitOf(&TForm1::N12Click); }
+void TForm1::N23Click() { ChooseTimeLimitOf(&TForm1::N23Click); }
+void TForm1::N13Click() { ChooseTimeLimitOf(&TForm1::N13Click); }
+void TForm1::N24Click() { ChooseTimeLimitOf(&TForm1::N24Click); }
+void TForm1::N32Click() { ChooseTimeLimitOf(&TForm1::N32Click); }
+void TForm1::N33Click() { ChooseTimeLimitOf(&TForm1::N33Click); }
 
-void TForm1::N14Click() { m_engine.ChooseProblemCount(kProblemCountChoices[0]); }
-void TForm1::N15Click() { m_engine.ChooseProblemCount(kProblemCountChoices[1]); }
-void TForm1::N26Click() { m_engine.ChooseProblemCount(kProblemCountChoices[2]); }
-void TForm1::N16Click() { m_engine.ChooseProblemCount(kProblemCountChoices[3]); }
-void TForm1::N17Click() { m_engine.ChooseProblemCount(kProblemCountChoices[4]); }
-void TForm1::N25Click() { m_engine.ChooseProblemCount(kProblemCountChoices[5]); }
-void TForm1::N18Click() { m_engine.ChooseProblemCount(kProblemCountChoices[6]); }
-void TForm1::N27Click() { m_engine.ChooseProblemCount(kProblemCountChoices[7]); }
+void TForm1::N14Click() { ChooseProblemCountOf(&TForm1::N14Click); }
+void TForm1::N15Click() { ChooseProblemCountOf(&TForm1::N15Click); }
+void TForm1::N26Click() { ChooseProblemCountOf(&TForm1::N26Click); }
+void TForm1::N16Click() { ChooseProblemCountOf(&TForm1::N16Click); }
+void TForm1::N17Click() { ChooseProblemCountOf(&TForm1::N17Click); }
+void TForm1::N25Click() { ChooseProblemCountOf(&TForm1::N25Click); }
+void TForm1::N18Click() { ChooseProblemCountOf(&TForm1::N18Click); }
+void TForm1::N27Click() { ChooseProblemCountOf(&TForm1::N27Click); }
 
 void TForm1::N29Click() { m_engine.ChoosePenalty(kPenaltyOn); }
 void TForm1::N30Click() { m_engine.ChoosePenalty(kPenaltyOff); }
 void TForm1::N35Click() { m_engine.ShowBonusPanel(); }
 
-void TForm1::ListBox1Click() { ChooseMultiplierFrom("ListBox1", Kind::NoCarryAddition); }
-void TForm1::ListBox3Click() { ChooseMultiplierFrom("ListBox3", Kind::CarryAddition); }
-void TForm1::ListBox4Click() { ChooseMultiplierFrom("ListBox4", Kind::AssortedAddition); }
-void TForm1::ListBox5Click() { ChooseMultiplierFrom("ListBox5", Kind::NoBorrowSubtraction); }
-void TForm1::ListBox6Click() { ChooseMultiplierFrom("ListBox6", Kind::BorrowSubtraction); }
-void TForm1::ListBox7Click() { ChooseMultiplierFrom("ListBox7", Kind::AssortedSubtraction); }
-void TForm1::ListBox2Click() { ChooseMultiplierFrom("ListBox2", Kind::Multiplication); }
+void TForm1::ListBox1Click() { ChooseMultiplierFrom(m_controls.ListBox1, Kind::NoCarryAddition); }
+void TForm1::ListBox3Click() { ChooseMultiplierFrom(m_controls.ListBox3, Kind::CarryAddition); }
+void TForm1::ListBox4Click() { ChooseMultiplierFrom(m_controls.ListBox4, Kind::AssortedAddition); }
+void TForm1::ListBox5Click() { ChooseMultiplierFrom(m_controls.ListBox5, Kind::NoBorrowSubtraction); }
+void TForm1::ListBox6Click() { ChooseMultiplierFrom(m_controls.ListBox6, Kind::BorrowSubtraction); }
+void TForm1::ListBox7Click() { ChooseMultiplierFrom(m_controls.ListBox7, Kind::AssortedSubtraction); }
+void TForm1::ListBox2Click() { ChooseMultiplierFrom(m_controls.ListBox2, Kind::Multiplication); }
 
 }  // namespace parumin

@@ -6,9 +6,26 @@
 #include <QMouseEvent>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QScreen>
+
+#include "Font.h"
 
 namespace parumin {
+
+QFont ProgramFont(int pixelHeight, bool bold, bool italic) {
+    QFont font = TFont{DefaultFontName, pixelHeight, bold}.ToQFont();
+    font.setItalic(italic);
+    return font;
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
+}
 
 namespace {
 
@@ -86,20 +103,44 @@ void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
-// Large bold text is drawn here: the outline of the regular glyphs, filled and stroked by the
-// width that synthetic bold adds, placed where QLabel would place the text. Drawn as a path,
-// it stays sharp at any device pixel ratio.
+// Large bold text is drawn here: the outlines of the regular glyphs, filled and stroked by the
+// width that synthetic bold adds, placed where QLabel would place the text. Drawn as paths, they
+// stay sharp at any device pixel ratio. Only the glyphs of the part being painted are drawn: the
+// label of a very long answer is far wider than the window.
 void TLabel::paintEvent(QPaintEvent* event) {
     if (!m_drawsOwnBold) return QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_glyphsText != text()) {
+        QTextLayout layout(text(), font());
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(oneLine);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        m_glyphs = layout.glyphRuns();
+        m_glyphsText = text();
+    }
     const QFontMetricsF metrics(font());
     const QRectF box = contentsRect();
-    const QPointF baseline(box.left(), box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+    const QPointF lineTop(box.left(), box.top() + (box.height() - metrics.height()) / 2);
+    const qreal pen = SyntheticBoldWidth(font());
+    const qreal margin = pen + metrics.maxWidth();
+    const QRectF painted = QRectF(event->rect()).adjusted(-margin, 0, margin, 0);
     QPainterPath glyphs;
-    glyphs.addText(baseline, font(), text());
+    for (const QGlyphRun& run : m_glyphs) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            const QPointF at = lineTop + positions[i];
+            if (at.x() < painted.left() || at.x() > painted.right()) continue;
+            glyphs.addPath(face.pathForGlyph(indexes[i]).translated(at));
+        }
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = palette().color(QPalette::WindowText);
-    painter.setPen(QPen(ink, SyntheticBoldWidth(font()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(ink);
     painter.drawPath(glyphs);
 }

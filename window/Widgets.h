@@ -4,6 +4,7 @@
 // themselves to their text and paint their background, clickable pictures, and race bars
 // that only mirror their counters.
 
+#include <QGlyphRun>
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
@@ -17,6 +18,11 @@ namespace parumin {
 
 // Texts inside the program are UTF-8 std::string; Qt's are QString.
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The program's face at a character height in pixels.
+QFont ProgramFont(int pixelHeight, bool bold = false, bool italic = false);
+// Places a top-level window in the middle of the screen's available area.
+void CentreOnScreen(QWidget& window);
 
 enum class BevelCut { None, Raised, Lowered };
 
@@ -61,6 +67,8 @@ protected:
 private:
     void Resize();
     bool m_drawsOwnBold = false;
+    QString m_glyphsText;  // the text whose glyphs are laid out below
+    QList<QGlyphRun> m_glyphs;
     int m_rightEdge = -1;
     int m_fixedWidth = 0;
     int m_fixedHeight = 0;

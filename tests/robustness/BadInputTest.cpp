@@ -19,6 +19,7 @@
 #include <iostream>
 #include <random>
 
+#include "FormLookup.h"
 #include "AtomicFile.h"
 #include "Cp932.h"
 #include "IniFile.h"
@@ -55,7 +56,7 @@ protected:
     // Digits on the keys, ones first, as a result is written.
     static void QuickType(TForm1& window, const std::string& digits) {
         for (auto it = digits.rbegin(); it != digits.rend(); ++it)
-            QuickClick(window.Control("ColorButton" + std::to_string(*it == '0' ? 10 : *it - '0')));
+            QuickClick(ControlNamed(window, "ColorButton" + std::to_string(*it == '0' ? 10 : *it - '0')));
     }
     void QuickType(const std::string& digits) { QuickType(*form, digits); }
     static std::string ManyDigits(std::size_t count) {
@@ -112,9 +113,9 @@ TEST_F(BadInput, TheRealErrorBoxOfAHundredThousandDigitsOpensAndCloses) {
     TForm1 plain(SettingsPath());
     plain.ShowCentred();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-    QuickClick(plain.Control("Button3"));
-    QuickClick(plain.Control("ColorButton12"));
-    QuickClick(plain.Control("Button1"));
+    QuickClick(ControlNamed(plain, "Button3"));
+    QuickClick(ControlNamed(plain, "ColorButton12"));
+    QuickClick(ControlNamed(plain, "Button1"));
     const std::string digits = ManyDigits(100000);
     TypeThroughHandlers(plain, digits.substr(3));
     QuickType(plain, digits.substr(0, 3));
@@ -134,15 +135,15 @@ TEST_F(BadInput, TheRealErrorBoxOfAHundredThousandDigitsOpensAndCloses) {
     });
     closer.start();
     const auto pressed = std::chrono::steady_clock::now();
-    QuickClick(plain.Control("Button2"));
+    QuickClick(ControlNamed(plain, "Button2"));
     closer.stop();
     std::cout << "the error box of 100,000 digits came up after "
               << std::chrono::duration<double>(shown - pressed).count() << " s" << std::endl;
     EXPECT_EQ(seen, "'" + digits + "' は整数ではありません.");
     EXPECT_EQ(icon, QMessageBox::Critical);
 
-    QuickClick(plain.Control("ColorButton11"));
-    EXPECT_EQ(static_cast<QLabel*>(plain.Control("Label10"))->text(), "");
+    QuickClick(ControlNamed(plain, "ColorButton11"));
+    EXPECT_EQ(static_cast<QLabel*>(ControlNamed(plain, "Label10"))->text(), "");
     plain.PresentMessage = [](MessageKind, const std::string&) {};
 }
 
@@ -299,8 +300,8 @@ OpenedAndClosed OpenAndClose(const std::filesystem::path& file, const char* name
     window.PresentMessage = [&](MessageKind kind, const std::string& text) { result.boxes.push_back({kind, text}); };
     window.OnClosed = [&] { result.closed = true; };
     window.ShowCentred();
-    result.problemCount = static_cast<QLabel*>(window.Control("Label11"))->text().toStdString();
-    static_cast<QLineEdit*>(window.Control("Edit1"))->setText(QString::fromUtf8(name));
+    result.problemCount = static_cast<QLabel*>(ControlNamed(window, "Label11"))->text().toStdString();
+    static_cast<QLineEdit*>(ControlNamed(window, "Edit1"))->setText(QString::fromUtf8(name));
     window.Run(&TForm1::Button3Click);
     window.close();
     result.closed = result.closed && !window.isVisible();

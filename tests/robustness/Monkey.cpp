@@ -1,3 +1,4 @@
+#include "FormLookup.h"
 #include "Monkey.h"
 
 #include <QAction>
@@ -99,12 +100,12 @@ void Monkey::Open() {
     m_form->ShowCentred();
 
     // The operations that may change Points are noted as they run.
-    auto* startKey = static_cast<TColorButton*>(m_form->Control("ColorButton12"));
+    auto* startKey = static_cast<TColorButton*>(ControlNamed(*m_form, "ColorButton12"));
     startKey->OnClick = [this, click = startKey->OnClick] {
         m_actions.push_back(PointsAction::StartOrStop);
         click();
     };
-    QObject::connect(static_cast<QPushButton*>(m_form->Control("Button2")), &QPushButton::clicked, m_form.get(),
+    QObject::connect(static_cast<QPushButton*>(ControlNamed(*m_form, "Button2")), &QPushButton::clicked, m_form.get(),
                      [this] { m_actions.push_back(PointsAction::Check); });
 
     m_menu.clear();
@@ -268,13 +269,13 @@ void Monkey::Answer(MessageKind kind, const std::string& text) {
 // ---- Closing and starting again ----
 
 void Monkey::CloseAndStartAgain(bool byMenu) {
-    auto* nameBox = static_cast<QLineEdit*>(m_form->Control("Edit1"));
+    auto* nameBox = static_cast<QLineEdit*>(ControlNamed(*m_form, "Edit1"));
     const StoredSettings closing = m_form->Engine().CurrentSettings(nameBox->text().toStdString());
-    QAction* quit = m_form->MenuItem("N5");
-    const bool menuReachable = m_form->MenuItem("File1")->isEnabled();
+    QAction* quit = MenuItemNamed(*m_form, "N5");
+    const bool menuReachable = MenuItemNamed(*m_form, "File1")->isEnabled();
     if (byMenu && menuReachable) {
         m_event = "menu しゅうりょう";
-        emit m_form->MenuItem("File1")->menu()->aboutToShow();
+        emit MenuItemNamed(*m_form, "File1")->menu()->aboutToShow();
         quit->trigger();
     } else {
         m_event = "close box";
@@ -316,7 +317,7 @@ void Monkey::CloseAndStartAgain(bool byMenu) {
 
 std::vector<QWidget*> Monkey::ClickTargets() const {
     std::vector<QWidget*> targets;
-    for (const ControlSpec& row : MainWindowControls()) targets.push_back(m_form->Control(row.name));
+    for (const ControlSpec& row : MainWindowControls()) targets.push_back(ControlNamed(*m_form, NameOf(row.control)));
     if (m_about->isVisible())
         for (QWidget* child : m_about->findChildren<QWidget*>()) targets.push_back(child);
     return targets;
@@ -415,7 +416,7 @@ void Monkey::HelpfulClick() {
     } else {
         name = "ColorButton12";
     }
-    QWidget* target = m_form->Control(name);
+    QWidget* target = ControlNamed(*m_form, name);
     m_event = "helpful click on " + name;
     Click(target, target->rect().center());
 }
@@ -429,7 +430,7 @@ void Monkey::MashDigits() {
     }
     const std::string name = screen.CheckKeyEnabled && Draw(12) == 0 ? "Button2" : "ColorButton" + std::to_string(1 + Draw(10));
     m_event = "mashes " + name;
-    QWidget* key = m_form->Control(name);
+    QWidget* key = ControlNamed(*m_form, name);
     Click(key, key->rect().center());
 }
 
@@ -521,13 +522,13 @@ void Monkey::TypeName() {
 }
 
 void Monkey::ChooseFromList() {
-    const KindRow& row = kKinds[Draw(kKindCount)];
-    auto* list = static_cast<QListWidget*>(m_form->Control(std::string(row.ListBox)));
+    const KindWidgets& row = kKindWidgets[Draw(kKindCount)];
+    auto* list = static_cast<QListWidget*>(ControlNamed(*m_form, row.list));
     const int item = static_cast<int>(Draw(static_cast<std::uint64_t>(list->count())));
     // The child scrolls the item into view, then clicks it (if the panel shows at all).
     list->scrollToItem(list->item(item));
     const QRect rect = list->visualItemRect(list->item(item));
-    m_event = "list " + std::string(row.ListBox) + " item " + std::to_string(item);
+    m_event = "list " + std::string(row.list) + " item " + std::to_string(item);
     Click(list->viewport(), rect.center());
 }
 

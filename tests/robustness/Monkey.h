@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FormLookup.h"
 #include "Invariants.h"
 #include "Unit1.h"
 

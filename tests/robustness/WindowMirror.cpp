@@ -1,5 +1,7 @@
 #include "WindowMirror.h"
 
+#include "FormLookup.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
@@ -17,7 +19,7 @@ public:
     explicit Mirror(TForm1& form) : m_form(form) {}
 
     void Label(const char* name, const std::string& value) {
-        const QString shown = static_cast<QLabel*>(m_form.Control(name))->text();
+        const QString shown = static_cast<QLabel*>(ControlNamed(m_form, name))->text();
         if (shown != QString::fromStdString(value))
             m_broken.push_back(std::string(name) + " shows \"" + shown.toStdString() + "\" for \"" + value + "\"");
     }
@@ -26,11 +28,11 @@ public:
             m_broken.push_back(std::string(name) + (enabled ? " is enabled" : " is disabled") + " against the drill");
     }
     void Visible(const char* name, bool expected) {
-        if (m_form.Control(name)->isVisibleTo(&m_form) != expected)
+        if (ControlNamed(m_form, name)->isVisibleTo(&m_form) != expected)
             m_broken.push_back(std::string(name) + (expected ? " is hidden" : " shows") + " against the drill");
     }
     void Bar(const char* name, int position, int maximum) {
-        const auto* bar = static_cast<QSlider*>(m_form.Control(name));
+        const auto* bar = static_cast<QSlider*>(ControlNamed(m_form, name));
         if (bar->value() != position || bar->maximum() != maximum)
             m_broken.push_back(std::string(name) + " stands at " + std::to_string(bar->value()) + " of " +
                                std::to_string(bar->maximum()) + " for " + std::to_string(position) + " of " +
@@ -38,7 +40,7 @@ public:
     }
     void Key(int number, bool expected) {
         const std::string name = "ColorButton" + std::to_string(number);
-        const auto* key = static_cast<TColorButton*>(m_form.Control(name));
+        const auto* key = static_cast<TColorButton*>(ControlNamed(m_form, name));
         Enabled(name.c_str(), key->Enabled(), expected);
         // A disabled key shows the disabled face, an enabled one never does.
         if (key->Enabled() == (key->State() == cbsDisabled))
@@ -75,24 +77,24 @@ std::vector<std::string> BrokenMirrorRules(TForm1& form) {
     mirror.Label("Label25", std::to_string(s.TimeBacksLeft));
     mirror.Label("Label20", screen.WelcomeQuestion);
     mirror.Label("Label21", screen.WelcomeSuffix);
-    for (const KindRow& row : kKinds) mirror.Label(std::string(row.MultiplierLabel).c_str(), s.Multipliers[IndexOf(row.kind)]);
+    for (const KindWidgets& row : kKindWidgets) mirror.Label(row.multiplierLabel, s.Multipliers[IndexOf(row.kind)]);
 
     // The ten digit keys share one state: each is checked against the drill's one flag, and
     // against each other so that a fault names the odd key out.
-    const bool firstDigit = static_cast<TColorButton*>(form.Control("ColorButton1"))->Enabled();
+    const bool firstDigit = static_cast<TColorButton*>(ControlNamed(form, "ColorButton1"))->Enabled();
     for (int number = 1; number <= 10; ++number) {
         mirror.Key(number, screen.DigitKeysEnabled);
-        const bool enabled = static_cast<TColorButton*>(form.Control("ColorButton" + std::to_string(number)))->Enabled();
+        const bool enabled = static_cast<TColorButton*>(ControlNamed(form, "ColorButton" + std::to_string(number)))->Enabled();
         mirror.Require(enabled == firstDigit, "ColorButton" + std::to_string(number) + " differs from ColorButton1");
     }
     mirror.Key(11, screen.WipeEnabled);
     mirror.Key(12, true);
     mirror.Key(13, screen.NextKindEnabled);
-    const std::string& caption = static_cast<TColorButton*>(form.Control("ColorButton12"))->Caption();
+    const std::string& caption = static_cast<TColorButton*>(ControlNamed(form, "ColorButton12"))->Caption();
     mirror.Require(caption == screen.StartCaption, "the start key reads \"" + caption + "\" for \"" + screen.StartCaption + "\"");
-    mirror.Enabled("Button1", form.Control("Button1")->isEnabled(), screen.ProblemKeyEnabled);
-    mirror.Enabled("Button2", form.Control("Button2")->isEnabled(), screen.CheckKeyEnabled);
-    mirror.Enabled("File1", form.MenuItem("File1")->isEnabled(), screen.FileMenuEnabled);
+    mirror.Enabled("Button1", ControlNamed(form, "Button1")->isEnabled(), screen.ProblemKeyEnabled);
+    mirror.Enabled("Button2", ControlNamed(form, "Button2")->isEnabled(), screen.CheckKeyEnabled);
+    mirror.Enabled("File1", MenuItemNamed(form, "File1")->isEnabled(), screen.FileMenuEnabled);
 
     mirror.Visible("Image2", screen.HappyFaceVisible);
     mirror.Visible("Image3", screen.SadFaceVisible);

@@ -1,5 +1,6 @@
 #include <QMenu>
 
+#include "FormLookup.h"
 #include "Layout.h"
 #include "Widgets.h"
 #include "WindowFixture.h"
@@ -16,8 +17,8 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceInsideTheClientArea) {
     QWidget* client = Find("Panel2")->parentWidget();
     EXPECT_EQ(client->size(), QSize(kClientWidth, kClientHeight));
     for (const ControlSpec& row : MainWindowControls()) {
-        QWidget* control = form->Control(row.name);
-        SCOPED_TRACE(row.name);
+        QWidget* control = ControlNamed(*form, NameOf(row.control));
+        SCOPED_TRACE(std::string(NameOf(row.control)));
         EXPECT_TRUE(client->rect().contains(InClient(control, client)));
         if (row.kind == ControlKind::Label || row.kind == ControlKind::RightLabel) continue;
         if (row.kind == ControlKind::HiddenLabel) continue;
@@ -55,7 +56,7 @@ TEST_F(WindowTest, StartsWithTheWelcomePanelAndOnlyTheStartAndKindKeysEnabled) {
     EXPECT_EQ(Key(12)->Caption(), "スタート");
     EXPECT_FALSE(Find("Button1")->isEnabled());
     EXPECT_FALSE(Find("Button2")->isEnabled());
-    EXPECT_TRUE(form->MenuItem("File1")->isEnabled());
+    EXPECT_TRUE(MenuItemNamed(*form, "File1")->isEnabled());
     for (const char* name : {"Label1", "Label7", "Label10"}) EXPECT_EQ(Text(name), "？");
     EXPECT_EQ(Text("Label17"), "ポイント");
     EXPECT_EQ(Text("Label25"), "20");
@@ -91,13 +92,13 @@ TEST_F(WindowTest, MenuTreeCaptionsAndFixedCheckMarks) {
         {"File1", "ファイル"}, {"N1", "けいさんのしゅるい"}, {"N9", "かけざん（２けたｘ１けた）"},
         {"N33", "２５ふん"},  {"N27", "４０もん"},          {"N28", "げんてんのうむ"},
         {"N35", "ボーナスのばいりつ"}, {"N5", "しゅうりょう"}, {"N2", "へるぷ"}, {"N6", "ばーじょんじょうほう"}};
-    for (const auto& [name, caption] : captions) EXPECT_EQ(form->MenuItem(name)->text().toStdString(), caption);
-    EXPECT_EQ(form->MenuItem("N19")->parent(), form->MenuItem("N7")->menu());
+    for (const auto& [name, caption] : captions) EXPECT_EQ(MenuItemNamed(*form, name)->text().toStdString(), caption);
+    EXPECT_EQ(MenuItemNamed(*form, "N19")->parent(), MenuItemNamed(*form, "N7")->menu());
 
-    form->MenuItem("N12")->trigger();
-    form->MenuItem("N10")->trigger();
-    for (const char* marked : {"N7", "N10", "N14"}) EXPECT_TRUE(form->MenuItem(marked)->isChecked()) << marked;
-    for (const char* plain : {"N12", "N8", "N29", "N30"}) EXPECT_FALSE(form->MenuItem(plain)->isChecked()) << plain;
+    MenuItemNamed(*form, "N12")->trigger();
+    MenuItemNamed(*form, "N10")->trigger();
+    for (const char* marked : {"N7", "N10", "N14"}) EXPECT_TRUE(MenuItemNamed(*form, marked)->isChecked()) << marked;
+    for (const char* plain : {"N12", "N8", "N29", "N30"}) EXPECT_FALSE(MenuItemNamed(*form, plain)->isChecked()) << plain;
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "FormLookup.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
+
+using parumin::testing::ControlNamed;
+using parumin::testing::MenuItemNamed;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,9 +30,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     form.grab().save(out.filePath("welcome.png"));
 
-    static_cast<QPushButton*>(form.Control("Button3"))->click();
-    form.MenuItem("N35")->trigger();
-    static_cast<QListWidget*>(form.Control("ListBox3"))->setCurrentRow(1);
+    static_cast<QPushButton*>(ControlNamed(form, "Button3"))->click();
+    MenuItemNamed(form, "N35")->trigger();
+    static_cast<QListWidget*>(ControlNamed(form, "ListBox3"))->setCurrentRow(1);
+    form.Run(&parumin::TForm1::ListBox3Click);  // the choice that a click on the item makes
     QApplication::processEvents();
     form.grab().save(out.filePath("bonus-panel.png"));
 

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "FormLookup.h"
 #include "WindowFixture.h"
 
 namespace parumin::testing {
@@ -14,8 +15,8 @@ TEST_F(WindowTest, AWholeWonRunPlayedOnTheKeys) {
     PassWelcome("たろう");
     Click(Key(12));
     EXPECT_TRUE(form->Clock().isActive());
-    EXPECT_FALSE(form->MenuItem("File1")->isEnabled());
-    EXPECT_TRUE(form->MenuItem("N2")->isEnabled());  // "へるぷ" stays usable
+    EXPECT_FALSE(MenuItemNamed(*form, "File1")->isEnabled());
+    EXPECT_TRUE(MenuItemNamed(*form, "N2")->isEnabled());  // "へるぷ" stays usable
     EXPECT_FALSE(Key(13)->Enabled());
     EXPECT_EQ(Key(12)->Caption(), "ストップ");
 
@@ -30,7 +31,7 @@ TEST_F(WindowTest, AWholeWonRunPlayedOnTheKeys) {
     EXPECT_EQ(Key(12)->Caption(), "もういちど");
     EXPECT_EQ(Find<QSlider>("TrackBar1")->value(), 0);
     EXPECT_FALSE(form->Clock().isActive());
-    EXPECT_TRUE(form->MenuItem("File1")->isEnabled());
+    EXPECT_TRUE(MenuItemNamed(*form, "File1")->isEnabled());
     EXPECT_FALSE(Key(1)->Enabled());
 }
 
@@ -47,7 +48,7 @@ TEST_F(WindowTest, TheClockRunsOutOnItsSixtiethTick) {
     EXPECT_EQ(Text("Label17"), "0てん");
     EXPECT_EQ(Key(12)->Caption(), "スタート");
     EXPECT_FALSE(form->Clock().isActive());
-    EXPECT_TRUE(form->MenuItem("File1")->isEnabled());
+    EXPECT_TRUE(MenuItemNamed(*form, "File1")->isEnabled());
     EXPECT_FALSE(Find("Button1")->isEnabled());
 }
 
@@ -69,18 +70,18 @@ TEST_F(WindowTest, AnElevenDigitAnswerShowsTheErrorBoxAndChangesNothing) {
 
 TEST_F(WindowTest, SettingsMenusChangeTheSummaryAndTheKind) {
     Open();
-    form->MenuItem("N24")->trigger();
-    form->MenuItem("N25")->trigger();
+    MenuItemNamed(*form, "N24")->trigger();
+    MenuItemNamed(*form, "N25")->trigger();
     EXPECT_EQ(Text("Label12"), "15");
     EXPECT_EQ(Text("Label11"), "25");
     EXPECT_EQ(Find<QSlider>("TrackBar2")->maximum(), 900);
 
-    emit form->MenuItem("N8")->menu()->aboutToShow();  // opening "ひきざん" selects a kind at once
+    emit MenuItemNamed(*form, "N8")->menu()->aboutToShow();  // opening "ひきざん" selects a kind at once
     EXPECT_EQ(Text("Label18"), "くりさがりなしのひきざん");
     EXPECT_EQ(Text("Label8"), "－");
-    form->MenuItem("N34")->trigger();
+    MenuItemNamed(*form, "N34")->trigger();
     EXPECT_EQ(Text("Label18"), "いろいろなひきざん");
-    form->MenuItem("N9")->trigger();
+    MenuItemNamed(*form, "N9")->trigger();
     EXPECT_EQ(Text("Label8"), "Ｘ");
     Click(Key(13));  // "⇔" from multiplication
     EXPECT_EQ(Text("Label18"), "くりあがりなしのたしざん");
@@ -97,9 +98,9 @@ TEST_F(WindowTest, ANameIsShownAsPlainTextNeverAsMarkup) {
 TEST_F(WindowTest, ClosingSaysGoodbyeThenSavesTheSettings) {
     Open();
     PassWelcome("はなこ");
-    form->MenuItem("N30")->trigger();
-    form->MenuItem("N15")->trigger();
-    form->MenuItem("N5")->trigger();  // "しゅうりょう" closes like the close box
+    MenuItemNamed(*form, "N30")->trigger();
+    MenuItemNamed(*form, "N15")->trigger();
+    MenuItemNamed(*form, "N5")->trigger();  // "しゅうりょう" closes like the close box
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(BoxTexts(), (Texts{"はなこさん、またべんきょうしようね"}));
     StoredSettings saved;

@@ -1,5 +1,6 @@
 #include <QMenu>
 
+#include "FormLookup.h"
 #include "WindowFixture.h"
 
 namespace parumin::testing {
@@ -59,8 +60,8 @@ TEST_F(WindowTest, ClosingOnTheWelcomePanelUsesTheStoredNameAndSavesTheBox) {
 
 TEST_F(WindowTest, TheAboutBoxOpensOnceAndComesToTheFront) {
     Open();
-    form->MenuItem("N6")->trigger();
-    form->MenuItem("N6")->trigger();
+    MenuItemNamed(*form, "N6")->trigger();
+    MenuItemNamed(*form, "N6")->trigger();
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
     EXPECT_EQ(about->windowTitle().toStdString(), "バージョンじょうほう");
@@ -68,14 +69,14 @@ TEST_F(WindowTest, TheAboutBoxOpensOnceAndComesToTheFront) {
     EXPECT_EQ(about->findChild<QLabel*>("Version")->text().toStdString(), "R２．３J");
     about->findChild<QPushButton*>("OKButton")->click();
     EXPECT_FALSE(about->isVisible());
-    form->MenuItem("N6")->trigger();
+    MenuItemNamed(*form, "N6")->trigger();
     EXPECT_TRUE(about->isVisible());
 }
 
 TEST_F(WindowTest, ThePanelsMultiplierDecidesTheBonus) {
     Open();
     PassWelcome();
-    form->MenuItem("N35")->trigger();
+    MenuItemNamed(*form, "N35")->trigger();
     EXPECT_TRUE(Find("Panel7")->isVisible());
     auto* carrying = Find<QListWidget>("ListBox3");
     QTest::mouseClick(carrying->viewport(), Qt::LeftButton, {}, carrying->visualItemRect(carrying->item(1)).center());
@@ -95,7 +96,7 @@ TEST_F(WindowTest, ResetKeepsTheSelectionsAndAStoredMultiplierIsShownUnchanged) 
     Open();
     EXPECT_EQ(Text("Label38"), "2.5");
     EXPECT_EQ(Find<QListWidget>("ListBox4")->currentRow(), -1);
-    form->MenuItem("N35")->trigger();
+    MenuItemNamed(*form, "N35")->trigger();
     auto* multiplication = Find<QListWidget>("ListBox2");
     QTest::mouseClick(multiplication->viewport(), Qt::LeftButton, {},
                       multiplication->visualItemRect(multiplication->item(0)).center());
@@ -117,6 +118,43 @@ TEST_F(WindowTest, AListHandlerWithNothingSelectedShowsTheIndexError) {
     form->Run(&TForm1::ListBox5Click);
     EXPECT_EQ(boxes, (std::vector<Box>{{MessageKind::Error, "リストのインデックスが範囲を超えています (-1)"}}));
     EXPECT_EQ(Text("Label39"), "0");
+}
+
+}  // namespace
+}  // namespace parumin::testing
+
+namespace parumin::testing {
+namespace {
+
+// A message box that cannot be shown is a failure like any other: it ends the operation and
+// is reported in the error box, and the window goes on with the next event.
+TEST_F(WindowTest, AMessageThatCannotBeShownIsReportedAndTheWindowGoesOn) {
+    Open();
+    bool failedOnce = false;
+    form->PresentMessage = [&](MessageKind kind, const std::string& text) {
+        if (kind == MessageKind::Message && !failedOnce) {
+            failedOnce = true;
+            throw std::runtime_error("表示できません");
+        }
+        boxes.push_back({kind, text});
+    };
+    PassWelcome();
+    Click(Key(12));
+    SolveOnKeys();
+    SolveOnKeys();  // the goal message fails
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), (Box{MessageKind::Error, "表示できません."}));
+    MenuItemNamed(*form, "N6")->trigger();
+    EXPECT_TRUE(about->isVisible());
+}
+
+// Even an error box that cannot be shown leaves the operation's guard by no throw.
+TEST_F(WindowTest, AnErrorBoxThatCannotBeShownEndsNothingButTheOperation) {
+    Open();
+    form->PresentMessage = [](MessageKind, const std::string&) { throw std::runtime_error("表示できません"); };
+    EXPECT_NO_THROW(form->Run(&TForm1::ListBox5Click));  // no item selected: an index error
+    MenuItemNamed(*form, "N6")->trigger();
+    EXPECT_TRUE(about->isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 
+#include "FormLookup.h"
 #include "ColorButton.h"
 #include "Settings.h"
 #include "Unit1.h"
@@ -56,7 +57,7 @@ protected:
 
     template <class T = QWidget>
     T* Find(const char* name) const {
-        return static_cast<T*>(form->Control(name));
+        return static_cast<T*>(ControlNamed(*form, name));
     }
     std::string Text(const char* label) const { return Find<QLabel>(label)->text().toStdString(); }
     TColorButton* Key(int number) const { return Find<TColorButton>(("ColorButton" + std::to_string(number)).c_str()); }
