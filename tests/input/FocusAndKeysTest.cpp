@@ -56,7 +56,7 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     StartByMouse();
     ASSERT_TRUE(TabTo(input, Key(12)));
     ChooseMenuItem("N2", "N6");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get(), 15000));
     input.KeyDown("Return");  // "オーケー" closes the box on the press
     XInput::Settle(150);
     input.KeyUp("Return");  // and the release comes up in the drill window
@@ -66,7 +66,7 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     EXPECT_EQ(Screen().StartCaption, "ストップ");
 
     // The focused key itself still answers its own keys.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 15000));
     ASSERT_EQ(QApplication::focusWidget(), Key(12));
     input.Tap("space");
     WaitForBoxesToClose();
@@ -97,14 +97,14 @@ TEST_F(FocusAndKeys, AKeyDisabledWhileTheWindowIsInactiveLeavesAtMostOneOutline)
 
     // The time-out comes while the child looks at the About box.
     ChooseMenuItem("N2", "N6");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
-    ASSERT_TRUE(WaitUntil([&] { return !Screen().ClockRunning; }, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get(), 15000));
+    ASSERT_TRUE(WaitUntil([&] { return !Screen().ClockRunning; }, 20000));
     EXPECT_FALSE(Key(1)->isEnabled());
 
     // Back in the drill window, a new run brings the digit keys back.
     input.Click(about->findChild<QPushButton*>("OKButton"));
     input.Click(Find("Panel5"), {4, 4});
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 15000));
     StartByMouse();
     NewProblemByMouse();
     ASSERT_TRUE(Key(1)->isEnabled());

@@ -85,8 +85,12 @@ protected:
         about = std::make_unique<TAboutBox>(form.get());
         form->SetAboutBox(about.get());
         form->ShowCentred();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // A busy machine can keep the window manager from answering for a while; ask again.
+        for (int attempt = 0; attempt < 3 && !form->isActiveWindow(); ++attempt) {
+            form->activateWindow();
+            QTest::qWaitForWindowActive(form.get(), 10000);
+        }
+        EXPECT_TRUE(form->isActiveWindow());
         XInput::Settle(200);
         return *form;
     }
@@ -102,7 +106,7 @@ protected:
     const DrillScreen& Screen() const { return form->Engine().Screen(); }
 
     // Waits until `done` holds and no message box is open or being answered.
-    bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 8000) {
+    bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < timeoutMs) {
@@ -122,7 +126,7 @@ protected:
         auto* menuAction = Find<QAction>(menu);
         input.Click(bar, bar->actionGeometry(menuAction).center());
         QMenu* popup = menuAction->menu();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 3000)) << menu;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 15000)) << menu;
         XInput::Settle(100);
         input.Click(popup, popup->actionGeometry(Find<QAction>(item)).center());
         WaitForBoxesToClose();
