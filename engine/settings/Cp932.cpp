@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Cp932Table.h"
+#include "Utf8.h"
 
 namespace parumin {
 
@@ -13,23 +14,6 @@ namespace {
 using cp932::kNoChar;
 constexpr char32_t kEscapeBase = 0xDC00;  // U+DC00 + byte stands for a raw byte
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // One code point from UTF-8 at `pos`, advancing past it. Surrogates are accepted, since the
 // escapes are written that way; a malformed sequence yields nothing and consumes one byte.
