@@ -16,7 +16,15 @@ namespace {
 using Broken = std::vector<std::string>;
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O2 and above warns (-Wrestrict) on a chain of + here.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 
 // Which inputs of a problem's life are on: the problem key, the digit keys, the wipe key and
