@@ -122,8 +122,7 @@ int main(int argc, char* argv[]) {
             auto* label = new QLabel(QString::fromUtf8(c.text), client);
             label->setTextFormat(Qt::PlainText);
             widget = label;
-            if (i == clockLabel)
-                ticking = label;
+            if (i == clockLabel) ticking = label;
         } else {
             auto* button = new QPushButton(QString::fromUtf8(c.text), client);
             button->setFocusPolicy(Qt::NoFocus);

@@ -13,8 +13,8 @@
  * Before each press the window must have been quiet (no damage) for QUIET_MS (default 100),
  * and at least GAP_MS (default 500, above the usual 400 ms double-click interval) must have
  * passed since the last release, so no click is taken for the second half of a double-click.
- * WARMUP clicks (default 3) go first and are not counted. With -r, every EVERY clicks one unmeasured click goes to RX,RY (window coordinates), e.g. a
- * key that wipes what the measured clicks typed.
+ * WARMUP clicks (default 3) go first and are not counted. With -r, every EVERY clicks one unmeasured click goes to
+ * RX,RY (window coordinates), e.g. a key that wipes what the measured clicks typed.
  *
  * Output: one line of key=value pairs on stdout, times in ms over the clicks that were answered:
  *   clicks=N missed=M press_median= press_p90= press_max= release_median= release_p90= release_max=
@@ -116,8 +116,9 @@ static double quantile(double* v, int n, double q) {
 }
 
 static void usage(void) {
-    fprintf(stderr, "usage: clickresponse [-n CLICKS] [-w WARMUP] [-g GAP_MS] [-q QUIET_MS] [-r RX,RY -e EVERY] [-v] "
-                    "WINDOW X,Y,W,H\n");
+    fprintf(stderr,
+            "usage: clickresponse [-n CLICKS] [-w WARMUP] [-g GAP_MS] [-q QUIET_MS] [-r RX,RY -e EVERY] [-v] "
+            "WINDOW X,Y,W,H\n");
     exit(2);
 }
 

@@ -106,8 +106,7 @@ static double cpu_time_ms(pid_t pid) {
        utime and stime are fields 14 and 15, the 12th and 13th after the name. */
     const char* p = strrchr(text, ')');
     unsigned long utime, stime;
-    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
-        return -1;
+    if (!p || sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return -1;
     return (utime + stime) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
@@ -275,8 +274,9 @@ static void watch(Display* display, int damage_base, pid_t pid, const Options* o
                 note("created 0x%lx %dx%d+%d+%d\n", e->window, e->width, e->height, e->x, e->y);
             } else if (event.type == ConfigureNotify) {
                 TrackedWindow* w = tracked(event.xconfigure.window);
-                if (w) *w = (TrackedWindow){w->id, event.xconfigure.x, event.xconfigure.y, event.xconfigure.width,
-                                            event.xconfigure.height};
+                if (w)
+                    *w = (TrackedWindow){w->id, event.xconfigure.x, event.xconfigure.y, event.xconfigure.width,
+                                         event.xconfigure.height};
             } else if (event.type == MapNotify) {
                 TrackedWindow* w = tracked(event.xmap.window);
                 note("mapped 0x%lx\n", event.xmap.window);
@@ -312,14 +312,10 @@ static void print_figures(const Figures* f, pid_t pid) {
         const char* format;
         double value;
     } rows[] = {
-        {"map_ms", "%.1f", f->map_ms},
-        {"paint_ms", "%.1f", f->paint_ms},
-        {"content_ms", "%.1f", f->content_ms},
-        {"rss_kb", "%.0f", (double)f->rss_kb},
-        {"pss_kb", "%.0f", (double)f->pss_kb},
-        {"cpu_startup_ms", "%.0f", f->cpu_startup_ms},
-        {"threads", "%.0f", (double)f->threads},
-        {"idle_sched_ms", "%.2f", f->idle_sched_ms},
+        {"map_ms", "%.1f", f->map_ms},           {"paint_ms", "%.1f", f->paint_ms},
+        {"content_ms", "%.1f", f->content_ms},   {"rss_kb", "%.0f", (double)f->rss_kb},
+        {"pss_kb", "%.0f", (double)f->pss_kb},   {"cpu_startup_ms", "%.0f", f->cpu_startup_ms},
+        {"threads", "%.0f", (double)f->threads}, {"idle_sched_ms", "%.2f", f->idle_sched_ms},
         {"idle_cpu_ms", "%.0f", f->idle_cpu_ms},
     };
     printf("pid=%d", (int)pid);
@@ -345,13 +341,13 @@ int main(int argc, char** argv) {
     int opt;
     while ((opt = getopt(argc, argv, "+t:m:i:g:sv")) != -1) {
         switch (opt) {
-        case 't': options.timeout_s = atof(optarg); break;
-        case 'm': options.memory_s = atof(optarg); break;
-        case 'i': options.idle_s = atof(optarg); break;
-        case 'g': options.grace_s = atof(optarg); break;
-        case 's': options.stop_at_paint = 1; break;
-        case 'v': verbose = 1; break;
-        default: return usage(argv[0]);
+            case 't': options.timeout_s = atof(optarg); break;
+            case 'm': options.memory_s = atof(optarg); break;
+            case 'i': options.idle_s = atof(optarg); break;
+            case 'g': options.grace_s = atof(optarg); break;
+            case 's': options.stop_at_paint = 1; break;
+            case 'v': verbose = 1; break;
+            default: return usage(argv[0]);
         }
     }
     if (optind >= argc) return usage(argv[0]);
@@ -376,9 +372,18 @@ int main(int argc, char** argv) {
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True); /* drop whatever happened before */
 
-    Figures figures = {.map_ms = -1, .paint_ms = -1, .content_ms = -1, .rss_kb = -1, .pss_kb = -1,
-                       .cpu_startup_ms = -1, .idle_sched_ms = -1, .idle_cpu_ms = -1, .threads = -1,
-                       .width = -1, .height = -1, .ended = NULL};
+    Figures figures = {.map_ms = -1,
+                       .paint_ms = -1,
+                       .content_ms = -1,
+                       .rss_kb = -1,
+                       .pss_kb = -1,
+                       .cpu_startup_ms = -1,
+                       .idle_sched_ms = -1,
+                       .idle_cpu_ms = -1,
+                       .threads = -1,
+                       .width = -1,
+                       .height = -1,
+                       .ended = NULL};
     pid_t pid = start_program(argv + optind, ConnectionNumber(display));
     if (pid < 0) {
         perror("firstpaint: fork");

@@ -176,7 +176,8 @@ long long LoadInFreshProcess(const std::filesystem::path& file) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string(), flag = "--cold-load", path = file.string();
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string(), flag = "--cold-load",
+                path = file.string();
     char* argv[] = {self.data(), flag.data(), path.data(), nullptr};
     pid_t pid = -1;
     const int error = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);

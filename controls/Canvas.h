@@ -35,7 +35,10 @@ public:
     TColor Color() const { return FColor; }
     TBrushStyle Style() const { return FStyle; }
     // Choosing a colour means painting with it, so a clear brush turns solid.
-    void SetColor(TColor c) { FColor = c; FStyle = bsSolid; }
+    void SetColor(TColor c) {
+        FColor = c;
+        FStyle = bsSolid;
+    }
     void SetStyle(TBrushStyle s) { FStyle = s; }
 
 private:
@@ -78,4 +81,4 @@ private:
     TPoint FPenPos;
 };
 
-} // namespace parumin
+}  // namespace parumin

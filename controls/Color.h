@@ -25,8 +25,7 @@ constexpr TColor clBtnText = clSystemColor | 18;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 constexpr TColor clGradientActiveCaption = clSystemColor | 27;
 
-constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
+constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
 }
 
@@ -35,8 +34,7 @@ constexpr std::uint8_t GetGValue(TColor c) { return std::uint8_t((c >> 8) & 0xFF
 constexpr std::uint8_t GetBValue(TColor c) { return std::uint8_t((c >> 16) & 0xFF); }
 
 // "#RRGGBB" as the layout tables write colours, e.g. ColorFromHex(0xA99C6B).
-constexpr TColor ColorFromHex(std::uint32_t rrggbb)
-{
+constexpr TColor ColorFromHex(std::uint32_t rrggbb) {
     return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
 }
 
@@ -50,4 +48,4 @@ TColor ColorToRGB(TColor c);
 // The colour as Qt paints it, a system colour resolved first.
 QColor ToQColor(TColor c);
 
-} // namespace parumin
+}  // namespace parumin

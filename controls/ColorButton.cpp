@@ -4,9 +4,7 @@
 
 namespace parumin {
 
-TColorButton::TColorButton(QWidget* parent)
-    : TCustomControl(parent)
-{
+TColorButton::TColorButton(QWidget* parent) : TCustomControl(parent) {
     resize(75, 25);
     SetTabStop(true);
     // The face is filled on every paint; Qt need not clear it first.
@@ -16,93 +14,69 @@ TColorButton::TColorButton(QWidget* parent)
 // Alignment, bevel and colour repaint even when unchanged; spacing and style
 // only on a real change.
 
-void TColorButton::SetAlignment(TAlignment value)
-{
+void TColorButton::SetAlignment(TAlignment value) {
     FAlignment = value;
     Repaint();
 }
 
-void TColorButton::SetBevelStyle(TButtonBevel value)
-{
+void TColorButton::SetBevelStyle(TButtonBevel value) {
     FBevelStyle = value;
     Repaint();
 }
 
-void TColorButton::SetBevelSize(int value)
-{
+void TColorButton::SetBevelSize(int value) {
     FBevelSize = value < 1 ? 1 : value;
     Repaint();
 }
 
-void TColorButton::SetColor(TColor value)
-{
+void TColorButton::SetColor(TColor value) {
     FColor = value;
     Repaint();
 }
 
-void TColorButton::SetPicture(const TPicture* value)
-{
-    if (value == &FPicture)
-        return;
+void TColorButton::SetPicture(const TPicture* value) {
+    if (value == &FPicture) return;
     FPicture.Assign(value);
     Repaint();
 }
 
-void TColorButton::SetSpacing(int value)
-{
-    if (value < 0)
-        value = 0;
-    if (value == FSpacing)
-        return;
+void TColorButton::SetSpacing(int value) {
+    if (value < 0) value = 0;
+    if (value == FSpacing) return;
     FSpacing = value;
     Repaint();
 }
 
-void TColorButton::SetStyle(TButtonStyle value)
-{
-    if (value == FStyle)
-        return;
+void TColorButton::SetStyle(TButtonStyle value) {
+    if (value == FStyle) return;
     FStyle = value;
     Repaint();
 }
 
-void TColorButton::Loaded()
-{
-    FState = Enabled() ? cbsUp : cbsDisabled;
-}
+void TColorButton::Loaded() { FState = Enabled() ? cbsUp : cbsDisabled; }
 
-void TColorButton::TextChanged()
-{
-    Repaint();
-}
+void TColorButton::TextChanged() { Repaint(); }
 
-void TColorButton::FontChanged()
-{
-    Repaint();
-}
+void TColorButton::FontChanged() { Repaint(); }
 
-void TColorButton::EnabledChanged()
-{
+void TColorButton::EnabledChanged() {
     FState = Enabled() ? cbsUp : cbsDisabled;
     Repaint();
 }
 
-void TColorButton::DoEnter()
-{
+void TColorButton::DoEnter() {
     FFocused = true;
     Repaint();
     TCustomControl::DoEnter();
 }
 
-void TColorButton::DoExit()
-{
+void TColorButton::DoExit() {
     FFocused = false;
     Repaint();
     TCustomControl::DoExit();
 }
 
-void TColorButton::KeyDown(int& key, Qt::KeyboardModifiers shift)
-{
+void TColorButton::KeyDown(int& key, Qt::KeyboardModifiers shift) {
     TCustomControl::KeyDown(key, shift);
     // Auto-repeat of Space comes here again and simply shows the press again.
     if (key == Qt::Key_Space && Enabled()) {
@@ -111,8 +85,7 @@ void TColorButton::KeyDown(int& key, Qt::KeyboardModifiers shift)
     }
 }
 
-void TColorButton::KeyUp(int& key, Qt::KeyboardModifiers shift)
-{
+void TColorButton::KeyUp(int& key, Qt::KeyboardModifiers shift) {
     TCustomControl::KeyUp(key, shift);
     if (key == Qt::Key_Space && Enabled()) {
         FState = cbsUp;
@@ -121,29 +94,23 @@ void TColorButton::KeyUp(int& key, Qt::KeyboardModifiers shift)
     }
     // Enter clicks without ever showing a press. OnClick may have disabled
     // the button, and a disabled button must not click again.
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FState != cbsDisabled)
-        Click();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FState != cbsDisabled) Click();
 }
 
-void TColorButton::keyPressEvent(QKeyEvent* event)
-{
+void TColorButton::keyPressEvent(QKeyEvent* event) {
     TCustomControl::keyPressEvent(event);
     // Space stops here. Enter goes on up to the form as well, whose default button it
     // presses; the button itself clicks on the release.
-    if (event->key() == Qt::Key_Space)
-        event->accept();
+    if (event->key() == Qt::Key_Space) event->accept();
 }
 
-void TColorButton::keyReleaseEvent(QKeyEvent* event)
-{
+void TColorButton::keyReleaseEvent(QKeyEvent* event) {
     TCustomControl::keyReleaseEvent(event);
     const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
-        event->accept();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
 }
 
-void TColorButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
+void TColorButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     if (Enabled()) {
         FState = cbsDown;
@@ -151,8 +118,7 @@ void TColorButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift
     }
 }
 
-void TColorButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
+void TColorButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     // A click, if any, has already run: the face showed the press throughout.
     TCustomControl::MouseUp(button, shift, x, y);
     if (Enabled()) {
@@ -161,8 +127,7 @@ void TColorButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, 
     }
 }
 
-bool TColorButton::DialogChar(char32_t ch)
-{
+bool TColorButton::DialogChar(char32_t ch) {
     if (IsAccel(ch, Caption()) && Enabled()) {
         Click();
         return true;
@@ -173,34 +138,27 @@ bool TColorButton::DialogChar(char32_t ch)
 namespace {
 
 // Length of the UTF-8 sequence starting with byte b; a stray byte counts as one.
-std::size_t Utf8Length(unsigned char b)
-{
+std::size_t Utf8Length(unsigned char b) {
     if (b >= 0xF0) return 4;
     if (b >= 0xE0) return 3;
     if (b >= 0xC0) return 2;
     return 1;
 }
 
-char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len)
-{
+char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len) {
     const auto b = static_cast<unsigned char>(s[i]);
-    if (len == 1)
-        return b;
+    if (len == 1) return b;
     char32_t c = b & (0x7F >> len);
     for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
         c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     return c;
 }
 
-char32_t FoldAscii(char32_t c)
-{
-    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
+char32_t FoldAscii(char32_t c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 
-} // namespace
+}  // namespace
 
-char32_t CaptionAccelerator(const std::string& caption)
-{
+char32_t CaptionAccelerator(const std::string& caption) {
     char32_t accel = 0;
     std::size_t i = 0;
     while (i < caption.size()) {
@@ -209,8 +167,7 @@ char32_t CaptionAccelerator(const std::string& caption)
         if (caption[i] == '&' && i + 1 < caption.size()) {
             const std::size_t len = Utf8Length(static_cast<unsigned char>(caption[i + 1]));
             const char32_t next = DecodeAt(caption, i + 1, len);
-            if (next != U'&')
-                accel = next;
+            if (next != U'&') accel = next;
             i += 1 + len;
         } else {
             i += Utf8Length(static_cast<unsigned char>(caption[i]));
@@ -219,10 +176,9 @@ char32_t CaptionAccelerator(const std::string& caption)
     return accel;
 }
 
-bool IsAccel(char32_t ch, const std::string& caption)
-{
+bool IsAccel(char32_t ch, const std::string& caption) {
     const char32_t accel = CaptionAccelerator(caption);
     return accel != 0 && FoldAscii(ch) == FoldAscii(accel);
 }
 
-} // namespace parumin
+}  // namespace parumin

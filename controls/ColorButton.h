@@ -17,9 +17,15 @@ namespace parumin {
 
 // Where the caption sits, and through it the picture.
 enum TAlignment : std::uint8_t {
-    alTopLeft, alTopCenter, alTopRight,
-    alMiddleLeft, alMiddleCenter, alMiddleRight,
-    alBottomLeft, alBottomCenter, alBottomRight,
+    alTopLeft,
+    alTopCenter,
+    alTopRight,
+    alMiddleLeft,
+    alMiddleCenter,
+    alMiddleRight,
+    alBottomLeft,
+    alBottomCenter,
+    alBottomRight,
 };
 
 // How the bevel looks while the button is up.
@@ -31,10 +37,8 @@ enum TButtonStyles : std::uint8_t { bsAutoSize, bsCenter, bsStretch, bsShowFocus
 class TButtonStyle {
 public:
     constexpr TButtonStyle() = default;
-    constexpr TButtonStyle(std::initializer_list<TButtonStyles> members)
-    {
-        for (TButtonStyles m : members)
-            FBits = std::uint8_t(FBits | (1u << m));
+    constexpr TButtonStyle(std::initializer_list<TButtonStyles> members) {
+        for (TButtonStyles m : members) FBits = std::uint8_t(FBits | (1u << m));
     }
     constexpr bool Contains(TButtonStyles m) const { return (FBits >> m) & 1u; }
     constexpr std::uint8_t Bits() const { return FBits; }
@@ -116,4 +120,4 @@ private:
     TColorButtonState FState = cbsUp;
 };
 
-} // namespace parumin
+}  // namespace parumin

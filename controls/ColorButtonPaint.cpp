@@ -23,40 +23,33 @@ constexpr bool IsTopRow(TAlignment a) { return a <= alTopRight; }
 constexpr bool IsBottomRow(TAlignment a) { return a >= alBottomLeft; }
 
 // Position of the first byte of the UTF-8 character that starts at or after i.
-std::size_t NextCharEnd(const std::string& s, std::size_t i)
-{
-    if (i >= s.size())
-        return s.size();
+std::size_t NextCharEnd(const std::string& s, std::size_t i) {
+    if (i >= s.size()) return s.size();
     ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-        ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     return i;
 }
 
-} // namespace
+}  // namespace
 
-TColor LightenColor(TColor c)
-{
+TColor LightenColor(TColor c) {
     const TColor rgb = ColorToRGB(c);
     auto up = [](int v) { return std::uint8_t(std::min(v + ShadeStep, 255)); };
     return RGB(up(GetRValue(rgb)), up(GetGValue(rgb)), up(GetBValue(rgb)));
 }
 
-TColor DarkenColor(TColor c)
-{
+TColor DarkenColor(TColor c) {
     const TColor rgb = ColorToRGB(c);
     auto down = [](int v) { return std::uint8_t(std::max(v - ShadeStep, 0)); };
     return RGB(down(GetRValue(rgb)), down(GetGValue(rgb)), down(GetBValue(rgb)));
 }
 
-void TColorButton::paintEvent(QPaintEvent*)
-{
+void TColorButton::paintEvent(QPaintEvent*) {
     TCanvas canvas(this);
     Paint(canvas);
 }
 
-void TColorButton::Paint(TCanvas& canvas)
-{
+void TColorButton::Paint(TCanvas& canvas) {
     // There is no design mode in this program: a disabled button always
     // looks disabled.
     if (!Enabled())
@@ -73,8 +66,7 @@ void TColorButton::Paint(TCanvas& canvas)
 
     // Sized to the picture while painting, as the picture may change at any
     // time without telling the button. The new area is painted next time.
-    if (FStyle.Contains(bsAutoSize) && image)
-        resize(pw + 2 * B, ph + 2 * B);
+    if (FStyle.Contains(bsAutoSize) && image) resize(pw + 2 * B, ph + 2 * B);
     const int W = width();
     const int H = height();
 
@@ -138,13 +130,11 @@ void TColorButton::Paint(TCanvas& canvas)
     }
 }
 
-void TColorButton::DrawCaption(TCanvas& canvas, int d)
-{
+void TColorButton::DrawCaption(TCanvas& canvas, int d) {
     const std::string& caption = Caption();
     const std::size_t amp = caption.find('&');
     std::string text = caption;
-    if (amp != std::string::npos)
-        text.erase(amp, 1);
+    if (amp != std::string::npos) text.erase(amp, 1);
 
     const int W = width();
     const int H = height();
@@ -176,4 +166,4 @@ void TColorButton::DrawCaption(TCanvas& canvas, int d)
     }
 }
 
-} // namespace parumin
+}  // namespace parumin

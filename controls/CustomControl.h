@@ -91,9 +91,9 @@ private:
 
     std::string FCaption;
     TFont FFont;
-    bool FClicked = false; // a left press began here and may still click
-    bool FEntered = false; // the form's focused control, even while the window is inactive
-    std::set<int> FKeysPressedHere; // a key's release reaches only the control that had its press
+    bool FClicked = false;           // a left press began here and may still click
+    bool FEntered = false;           // the form's focused control, even while the window is inactive
+    std::set<int> FKeysPressedHere;  // a key's release reaches only the control that had its press
 };
 
-} // namespace parumin
+}  // namespace parumin

@@ -30,4 +30,4 @@ private:
 // installs it on the application.
 TDialogCharFilter* InstallDialogCharFilter(QWidget* form);
 
-} // namespace parumin
+}  // namespace parumin

@@ -5,12 +5,10 @@
 
 namespace parumin {
 
-QString InstalledFamily(const std::string& name)
-{
+QString InstalledFamily(const std::string& name) {
     static QHash<QString, QString> resolved;
     const QString family = QString::fromStdString(name);
-    if (const auto found = resolved.constFind(family); found != resolved.constEnd())
-        return *found;
+    if (const auto found = resolved.constFind(family); found != resolved.constEnd()) return *found;
     QString face = family;
     for (const QString& candidate : QFont::substitutes(family)) {
         if (QFontDatabase::hasFamily(candidate)) {
@@ -22,12 +20,11 @@ QString InstalledFamily(const std::string& name)
     return face;
 }
 
-QFont TFont::ToQFont() const
-{
+QFont TFont::ToQFont() const {
     QFont f(InstalledFamily(Name));
     f.setPixelSize(Height > 0 ? Height : 1);
     f.setBold(Bold);
     return f;
 }
 
-} // namespace parumin
+}  // namespace parumin

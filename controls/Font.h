@@ -20,7 +20,7 @@ QString InstalledFamily(const std::string& name);
 
 struct TFont {
     std::string Name = DefaultFontName;
-    int Height = 12; // character height in pixels
+    int Height = 12;  // character height in pixels
     bool Bold = false;
     TColor Color = clWindowText;
 
@@ -28,4 +28,4 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
-} // namespace parumin
+}  // namespace parumin

@@ -23,4 +23,4 @@ private:
     QImage FImage;
 };
 
-} // namespace parumin
+}  // namespace parumin

@@ -28,22 +28,22 @@ public:
     const DrillScreen& Screen() const { return m_screen; }
 
     // Problems and kinds.
-    void NewProblem();                      // "もんだい"
-    void SelectAdditionGroup();             // the "たしざん" submenu opens
-    void SelectSubtractionGroup();          // the "ひきざん" submenu opens
-    void SelectMultiplication();            // "かけざん（２けたｘ１けた）"
-    void SelectSubmenuKind(Kind kind);      // an entry of either submenu: the title only
-    void NextKind();                        // "⇔"
+    void NewProblem();                  // "もんだい"
+    void SelectAdditionGroup();         // the "たしざん" submenu opens
+    void SelectSubtractionGroup();      // the "ひきざん" submenu opens
+    void SelectMultiplication();        // "かけざん（２けたｘ１けた）"
+    void SelectSubmenuKind(Kind kind);  // an entry of either submenu: the title only
+    void NextKind();                    // "⇔"
 
     // Answers. These operations type and check; they do not start or end a run.
-    void TypeDigit(char digit);             // '0' .. '9'
-    void WipeAnswer();                      // "やりなおし"
-    void CheckAnswer();                     // "こたえあわせ"; throws DrillFailure on a bad number
+    void TypeDigit(char digit);  // '0' .. '9'
+    void WipeAnswer();           // "やりなおし"
+    void CheckAnswer();          // "こたえあわせ"; throws DrillFailure on a bad number
 
     // The race.
-    void StartOrStop();                     // the start key
-    void Tick();                            // one second of the clock
-    void TimeBack();                        // a click on the がーん picture
+    void StartOrStop();  // the start key
+    void Tick();         // one second of the clock
+    void TimeBack();     // a click on the がーん picture
     void StopClock();
 
     // Settings between runs.
@@ -52,7 +52,7 @@ public:
     void ChoosePenalty(std::string_view penaltyText);
     void ApplyStoredSettings(const StoredSettings& stored);  // maxima by the counter rule
     StoredSettings CurrentSettings(const std::string& nameBoxText) const;
-    void ShowSummaryLabels();               // the problem count and the minutes, computed
+    void ShowSummaryLabels();  // the problem count and the minutes, computed
 
     // Welcome and farewell.
     void Greet(const std::string& nameBoxText);

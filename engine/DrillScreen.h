@@ -25,26 +25,26 @@ struct DrillScreen {
     std::string FirstOperandText = kUnknown;   // Label1
     std::string SecondOperandText = kUnknown;  // Label7
     std::string AnswerDisplay = kUnknown;      // Label10
-    std::string PointsText = kPointsCaption;       // Label17, "ポイント" until points are first written
+    std::string PointsText = kPointsCaption;   // Label17, "ポイント" until points are first written
     std::string Verdict;                       // Label19
     std::string ProblemCountText{kInitialProblemCount.LabelText};  // Label11
     std::string TimeLimitText{kInitialTimeLimit.LabelText};        // Label12, whole minutes
-    std::string DisplayedName = kDefaultPlayer;      // Label2
+    std::string DisplayedName = kDefaultPlayer;                    // Label2
 
     // The welcome panel.
-    bool WelcomeVisible = true;                  // Panel6
+    bool WelcomeVisible = true;                          // Panel6
     std::string WelcomeQuestion = "あなたのお名前は？";  // Label20
-    std::string WelcomeSuffix;                   // Label21
+    std::string WelcomeSuffix;                           // Label21
 
     bool BonusPanelVisible = false;  // Panel7
 
     // Inputs. The ten digit keys always share one state.
-    bool DigitKeysEnabled = false;       // ColorButton1 .. ColorButton10
-    bool WipeEnabled = false;            // ColorButton11
-    bool ProblemKeyEnabled = false;      // Button1
-    bool CheckKeyEnabled = false;        // Button2
-    bool NextKindEnabled = true;         // ColorButton13
-    bool FileMenuEnabled = true;         // File1
+    bool DigitKeysEnabled = false;      // ColorButton1 .. ColorButton10
+    bool WipeEnabled = false;           // ColorButton11
+    bool ProblemKeyEnabled = false;     // Button1
+    bool CheckKeyEnabled = false;       // Button2
+    bool NextKindEnabled = true;        // ColorButton13
+    bool FileMenuEnabled = true;        // File1
     std::string StartCaption = kStart;  // ColorButton12
 
     // Indicators.

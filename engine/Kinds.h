@@ -32,7 +32,7 @@ struct KindRow {
     Kind kind;
     std::string_view Title;
     std::string_view Sign;
-    std::string_view SettingsKey;      // key in section "倍率の設定"
+    std::string_view SettingsKey;  // key in section "倍率の設定"
     std::string_view InitialMultiplier;
     std::string_view ResetMultiplier;  // what "しょきちにもどす" writes
     Kind Next;
@@ -51,18 +51,20 @@ void DrawMultiplication(TDrillState&, RandomSource&);
 // Note the title of Multiplication: a single-byte Latin "X" between full-width digits,
 // while its sign is the full-width "Ｘ".
 inline constexpr std::array<KindRow, kKindCount> kKinds{{
-    {Kind::NoCarryAddition, "くりあがりなしのたしざん", "＋", "繰無足算", "0", "0", Kind::CarryAddition, Operation::Add, DrawNoCarryAddition},
-    {Kind::CarryAddition, "くりあがりありのたしざん", "＋", "繰有足算", "1", "1", Kind::AssortedAddition, Operation::Add, DrawCarryAddition},
-    {Kind::AssortedAddition, "いろいろなたしざん", "＋", "混合足算", "0.5", "0.5", Kind::NoBorrowSubtraction, Operation::Add,
-     DrawAssortedAddition},
-    {Kind::NoBorrowSubtraction, "くりさがりなしのひきざん", "－", "繰無引算", "0", "0", Kind::BorrowSubtraction, Operation::Subtract,
-     DrawNoBorrowSubtraction},
-    {Kind::BorrowSubtraction, "くりさがりありのひきざん", "－", "繰有引算", "1", "1", Kind::AssortedSubtraction, Operation::Subtract,
-     DrawBorrowSubtraction},
-    {Kind::AssortedSubtraction, "いろいろなひきざん", "－", "混合引算", "0.5", "0.5", Kind::Multiplication, Operation::Subtract,
-     DrawAssortedSubtraction},
-    {Kind::Multiplication, "２けたX１けたのかけざん", "Ｘ",
-     "掛算", "1.5", "1.5 ", Kind::NoCarryAddition, Operation::Multiply, DrawMultiplication},
+    {Kind::NoCarryAddition, "くりあがりなしのたしざん", "＋", "繰無足算", "0", "0", Kind::CarryAddition, Operation::Add,
+     DrawNoCarryAddition},
+    {Kind::CarryAddition, "くりあがりありのたしざん", "＋", "繰有足算", "1", "1", Kind::AssortedAddition,
+     Operation::Add, DrawCarryAddition},
+    {Kind::AssortedAddition, "いろいろなたしざん", "＋", "混合足算", "0.5", "0.5", Kind::NoBorrowSubtraction,
+     Operation::Add, DrawAssortedAddition},
+    {Kind::NoBorrowSubtraction, "くりさがりなしのひきざん", "－", "繰無引算", "0", "0", Kind::BorrowSubtraction,
+     Operation::Subtract, DrawNoBorrowSubtraction},
+    {Kind::BorrowSubtraction, "くりさがりありのひきざん", "－", "繰有引算", "1", "1", Kind::AssortedSubtraction,
+     Operation::Subtract, DrawBorrowSubtraction},
+    {Kind::AssortedSubtraction, "いろいろなひきざん", "－", "混合引算", "0.5", "0.5", Kind::Multiplication,
+     Operation::Subtract, DrawAssortedSubtraction},
+    {Kind::Multiplication, "２けたX１けたのかけざん", "Ｘ", "掛算", "1.5", "1.5 ", Kind::NoCarryAddition,
+     Operation::Multiply, DrawMultiplication},
 }};
 
 constexpr const KindRow& RowOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
@@ -76,7 +78,7 @@ inline std::optional<Kind> KindWithTitle(std::string_view title) {
 }
 
 // The twelve fixed items of every list on the bonus panel.
-inline constexpr std::array<std::string_view, 12> kMultiplierItems{
-    "0", "0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2", "3", "4", "5"};
+inline constexpr std::array<std::string_view, 12> kMultiplierItems{"0",   "0.25", "0.5", "0.75", "1", "1.25",
+                                                                   "1.5", "1.75", "2",   "3",    "4", "5"};
 
 }  // namespace parumin

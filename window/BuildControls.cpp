@@ -129,9 +129,12 @@ void BuildControls(QWidget* client, std::span<const ControlSpec> rows, Form1Cont
         QWidget* control = Make(row, parent);
         control->setObjectName(QString::fromUtf8(NameOf(row.control).data(), qsizetype(NameOf(row.control).size())));
         // The table's kinds are checked against its members when it compiles (KindFitsControl).
-        std::visit([&](const auto& slot) {
-            controls.*slot.member = static_cast<std::remove_pointer_t<std::decay_t<decltype(controls.*slot.member)>>*>(control);
-        }, row.control);
+        std::visit(
+            [&](const auto& slot) {
+                controls.*slot.member =
+                    static_cast<std::remove_pointer_t<std::decay_t<decltype(controls.*slot.member)>>*>(control);
+            },
+            row.control);
     }
 }
 

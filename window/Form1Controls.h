@@ -23,13 +23,12 @@ class TTrackBar;
 struct Form1Controls {
     TPanel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
     TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10, *Label11, *Label12,
-        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22,
-        *Label23, *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32, *Label33,
-        *Label34, *Label35, *Label36, *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43,
-        *Label44, *Label45, *Label46, *Label47, *Label48;
+        *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20, *Label21, *Label22, *Label23,
+        *Label25, *Label26, *Label27, *Label28, *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35,
+        *Label36, *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43, *Label44, *Label45, *Label46,
+        *Label47, *Label48;
     TColorButton *ColorButton1, *ColorButton2, *ColorButton3, *ColorButton4, *ColorButton5, *ColorButton6,
-        *ColorButton7, *ColorButton8, *ColorButton9, *ColorButton10, *ColorButton11, *ColorButton12,
-        *ColorButton13;
+        *ColorButton7, *ColorButton8, *ColorButton9, *ColorButton10, *ColorButton11, *ColorButton12, *ColorButton13;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
     TImage *Image1, *Image2, *Image3, *Image4;
     TTrackBar *TrackBar1, *TrackBar2;
@@ -49,6 +48,9 @@ using AnySlot = std::variant<Slot<TPanel>, Slot<TLabel>, Slot<TColorButton>, Slo
 
 // The one place where a control's member and its object name are written: the name is the
 // member's own, spelt once.
-#define PARUMIN_SLOT(member) ::parumin::Slot<std::remove_pointer_t<decltype(::parumin::Form1Controls::member)>>{&::parumin::Form1Controls::member, #member}
+#define PARUMIN_SLOT(member)                                                             \
+    ::parumin::Slot<std::remove_pointer_t<decltype(::parumin::Form1Controls::member)>> { \
+        &::parumin::Form1Controls::member, #member                                       \
+    }
 
 }  // namespace parumin

@@ -13,17 +13,17 @@ class QWidget;
 namespace parumin {
 
 enum class ControlKind {
-    Panel,       // a rectangle of `color` with a raised one-pixel bevel
-    Label,       // sizes itself to its text; x is its left edge
-    RightLabel,  // sizes itself to its text; x is its right edge
-    HiddenLabel, // holds a value that is never shown
-    ColorKey,    // a colour button: `color` is its face, `textColor` its caption
+    Panel,        // a rectangle of `color` with a raised one-pixel bevel
+    Label,        // sizes itself to its text; x is its left edge
+    RightLabel,   // sizes itself to its text; x is its right edge
+    HiddenLabel,  // holds a value that is never shown
+    ColorKey,     // a colour button: `color` is its face, `textColor` its caption
     PushButton,
-    Picture,     // `text` names the picture resource
+    Picture,  // `text` names the picture resource
     TrackBar,
-    NameBox,     // the one-line edit box of the welcome panel
-    ListBox,     // a list of the twelve multipliers
-    Bevel,       // a sunken frame
+    NameBox,  // the one-line edit box of the welcome panel
+    ListBox,  // a list of the twelve multipliers
+    Bevel,    // a sunken frame
 };
 
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2 };

@@ -84,12 +84,12 @@ namespace {
 
 using C = Form1Controls;
 
-constexpr std::pair<QPushButton* C::*, TForm1::Handler> kPushButtons[] = {
+constexpr std::pair<QPushButton * C::*, TForm1::Handler> kPushButtons[] = {
     {&C::Button1, &TForm1::Button1Click}, {&C::Button2, &TForm1::Button2Click}, {&C::Button3, &TForm1::Button3Click},
     {&C::Button4, &TForm1::Button4Click}, {&C::Button5, &TForm1::Button5Click},
 };
 
-constexpr std::pair<TColorButton* C::*, TForm1::Handler> kColorKeys[] = {
+constexpr std::pair<TColorButton * C::*, TForm1::Handler> kColorKeys[] = {
     {&C::ColorButton1, &TForm1::ColorButton1Click},   {&C::ColorButton2, &TForm1::ColorButton2Click},
     {&C::ColorButton3, &TForm1::ColorButton3Click},   {&C::ColorButton4, &TForm1::ColorButton4Click},
     {&C::ColorButton5, &TForm1::ColorButton5Click},   {&C::ColorButton6, &TForm1::ColorButton6Click},
@@ -127,7 +127,8 @@ constexpr KindControls kKindControls[] = {
 void TForm1::ConnectControls() {
     for (const auto& [button, handler] : kPushButtons)
         connect(m_controls.*button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
-    for (const auto& [key, handler] : kColorKeys) (m_controls.*key)->OnClick = [this, handler = handler] { Run(handler); };
+    for (const auto& [key, handler] : kColorKeys)
+        (m_controls.*key)->OnClick = [this, handler = handler] { Run(handler); };
     m_controls.Image3->OnClick = [this] { Run(&TForm1::Image3Click); };
     for (const KindControls& row : kKindControls)
         (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
@@ -269,7 +270,6 @@ std::string TForm1::NameBoxText() const {
     const QString text = m_controls.Edit1->text();
     return text == ToQString(m_storedName) ? m_storedName : text.toStdString();
 }
-
 
 void TForm1::ChooseMultiplierFrom(const TListBox* list, Kind kind) {
     m_engine.ChooseMultiplier(kind, list->SelectedIndex());

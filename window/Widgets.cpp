@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QFontDatabase>
 #include <QPainter>
-#include <QGuiApplication>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QScreen>
+#include <QTextLayout>
 
 #include "Font.h"
 
@@ -165,9 +165,7 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, pixmap());
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-}
+void TImage::mousePressEvent(QMouseEvent* event) { m_pressed = event->button() == Qt::LeftButton; }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -175,9 +173,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     if (click && OnClick) OnClick();
 }
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-}
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) { setSelectionMode(QAbstractItemView::SingleSelection); }
 
 int TListBox::SelectedIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();

@@ -24,7 +24,6 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // what it holds or override the user's protection.
 // Throws std::system_error on any failure, and then the old file is exactly as it was and
 // the temp file is gone. Exceptions from `edit` pass through the same way.
-void RewriteFileAtomically(const std::filesystem::path& path,
-                           const std::function<std::string(std::string_view)>& edit);
+void RewriteFileAtomically(const std::filesystem::path& path, const std::function<std::string(std::string_view)>& edit);
 
 }  // namespace parumin

@@ -14,7 +14,6 @@ namespace {
 using cp932::kNoChar;
 constexpr char32_t kEscapeBase = 0xDC00;  // U+DC00 + byte stands for a raw byte
 
-
 // One code point from UTF-8 at `pos`, advancing past it. Surrogates are accepted, since the
 // escapes are written that way; a malformed sequence yields nothing and consumes one byte.
 std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos) {
@@ -64,8 +63,9 @@ char16_t DecodedPair(unsigned char lead, unsigned char trail) {
 
 std::optional<std::uint16_t> EncodedCode(char32_t c) {
     const cp932::EncodedChar* end = cp932::kEncoded + cp932::kEncodedCount;
-    const cp932::EncodedChar* found = std::lower_bound(
-        cp932::kEncoded, end, c, [](const cp932::EncodedChar& entry, char32_t wanted) { return entry.codePoint < wanted; });
+    const cp932::EncodedChar* found =
+        std::lower_bound(cp932::kEncoded, end, c,
+                         [](const cp932::EncodedChar& entry, char32_t wanted) { return entry.codePoint < wanted; });
     if (found == end || found->codePoint != c) return std::nullopt;
     return found->code;
 }

@@ -25,9 +25,7 @@ constexpr bool IsCp932LeadByte(unsigned char byte) {
 }
 
 // Whether a byte may follow a lead byte as the second byte of a double-byte character.
-constexpr bool IsCp932TrailByte(unsigned char byte) {
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
-}
+constexpr bool IsCp932TrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 std::string DecodeCp932(std::string_view cp932);
 std::string EncodeCp932(std::string_view utf8);

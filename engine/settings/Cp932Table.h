@@ -21,7 +21,9 @@ inline constexpr unsigned kFirstTrail = 0x40;
 inline constexpr unsigned kLastTrail = 0xFC;
 inline constexpr std::size_t kTrailCount = kLastTrail - kFirstTrail + 1;
 
-constexpr std::size_t LeadIndex(unsigned char lead) { return lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1); }
+constexpr std::size_t LeadIndex(unsigned char lead) {
+    return lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1);
+}
 
 // A character and its code: one byte below 0x100, else lead byte * 256 + trail byte.
 struct EncodedChar {

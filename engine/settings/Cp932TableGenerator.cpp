@@ -67,7 +67,8 @@ std::string Utf8Of(char32_t c) {
 std::optional<char16_t> OnlyCharacter(std::string_view utf8) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     if (utf8.size() == 1 && byte(0) < 0x80) return byte(0);
-    if (utf8.size() == 2 && (byte(0) & 0xE0) == 0xC0) return static_cast<char16_t>((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F));
+    if (utf8.size() == 2 && (byte(0) & 0xE0) == 0xC0)
+        return static_cast<char16_t>((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F));
     if (utf8.size() == 3 && (byte(0) & 0xF0) == 0xE0)
         return static_cast<char16_t>((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
     return std::nullopt;
@@ -107,7 +108,8 @@ Tables Learn(Converter& decoder, Converter& encoder) {
         for (unsigned trail = parumin::cp932::kFirstTrail; trail <= parumin::cp932::kLastTrail; ++trail) {
             if (!parumin::IsCp932TrailByte(static_cast<unsigned char>(trail))) continue;
             const char16_t c = learn({static_cast<char>(lead), static_cast<char>(trail)});
-            tables.pairs[parumin::cp932::LeadIndex(static_cast<unsigned char>(lead))][trail - parumin::cp932::kFirstTrail] = c;
+            tables.pairs[parumin::cp932::LeadIndex(static_cast<unsigned char>(lead))]
+                        [trail - parumin::cp932::kFirstTrail] = c;
             if (c != kNoChar) tables.encoded.emplace(c, static_cast<std::uint16_t>(lead << 8 | trail));
         }
     }

@@ -39,7 +39,8 @@ void ForEachCharacter(std::string_view text, F f) {
 std::string FoldedName(std::string_view name) {
     std::string folded(name);
     ForEachCharacter(name, [&](std::size_t pos, std::size_t length) {
-        if (length == 1 && folded[pos] >= 'A' && folded[pos] <= 'Z') folded[pos] = static_cast<char>(folded[pos] - 'A' + 'a');
+        if (length == 1 && folded[pos] >= 'A' && folded[pos] <= 'Z')
+            folded[pos] = static_cast<char>(folded[pos] - 'A' + 'a');
         return true;
     });
     return folded;
@@ -184,7 +185,8 @@ void IniFile::InsertLineAfter(std::optional<std::size_t> index, std::string text
         return;
     }
     if (m_lines[*index].end.empty()) m_lines[*index].end = kLineEnd;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*index + 1), MakeLine(std::move(text), std::string(kLineEnd)));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(*index + 1),
+                   MakeLine(std::move(text), std::string(kLineEnd)));
 }
 
 std::string IniFile::Bytes() const {

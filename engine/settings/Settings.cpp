@@ -54,7 +54,9 @@ std::string FullPathText(const std::filesystem::path& file) {
     return std::string(text.begin(), text.end());
 }
 
-DrillFailure CannotWrite(const std::filesystem::path& file) { return DrillFailure(FullPathText(file) + " に書き込めません"); }
+DrillFailure CannotWrite(const std::filesystem::path& file) {
+    return DrillFailure(FullPathText(file) + " に書き込めません");
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ void SaveSettings(const SettingsPlace& place, const StoredSettings& values) {
         std::error_code error;
         const bool first = !std::filesystem::exists(std::filesystem::symlink_status(file, error));
         const std::string shipped = first ? ReadFileBytes(place.Beside()).value_or("") : "";
-        RewriteFileAtomically(file, [&](std::string_view old) { return WriteSettingsInto(first ? shipped : old, values); });
+        RewriteFileAtomically(file,
+                              [&](std::string_view old) { return WriteSettingsInto(first ? shipped : old, values); });
     } catch (const std::system_error&) {
         throw CannotWrite(file);
     }

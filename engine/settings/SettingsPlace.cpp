@@ -67,7 +67,8 @@ void CreatePrivateFolders(const std::filesystem::path& folder) {
         made /= part;
         if (::mkdir(made.c_str(), kPrivateFolder) == 0) {
             // The mode as asked for, whatever the umask takes away.
-            if (::chmod(made.c_str(), kPrivateFolder) != 0) throw std::system_error(errno, std::generic_category(), "chmod");
+            if (::chmod(made.c_str(), kPrivateFolder) != 0)
+                throw std::system_error(errno, std::generic_category(), "chmod");
         } else if (errno != EEXIST) {
             throw std::system_error(errno, std::generic_category(), "mkdir");
         }

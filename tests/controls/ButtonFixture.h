@@ -5,16 +5,15 @@
 
 #include "ColorButton.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include <ostream>
 
-inline void PrintTo(const QColor& c, std::ostream* os)
-{
+inline void PrintTo(const QColor& c, std::ostream* os) {
     *os << "rgb(" << c.red() << ", " << c.green() << ", " << c.blue() << ")";
 }
 
@@ -22,24 +21,19 @@ namespace parumin::test {
 
 inline QColor Q(TColor c) { return ToQColor(c); }
 
-inline QColor Inverted(TColor c)
-{
+inline QColor Inverted(TColor c) {
     const QColor q = Q(c);
     return QColor(255 - q.red(), 255 - q.green(), 255 - q.blue());
 }
 
 // Pixel colours compare as RGB; alpha plays no part on an opaque face.
-inline QColor At(const QImage& img, int x, int y)
-{
-    return QColor(img.pixel(x, y)).toRgb();
-}
+inline QColor At(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)).toRgb(); }
 
 constexpr QPoint ButtonPos{20, 20};
 
 class ButtonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         host.resize(400, 300);
         // Another control ahead of the button in the tab order holds the
         // focus, as on a real form; it takes no characters.
@@ -56,15 +50,13 @@ protected:
     QImage Face() const { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The window active, as on a desktop, so that the focus and keys reach its controls.
-    void ActivateHost()
-    {
+    void ActivateHost() {
         host.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
     }
 
     // The button focused as the Tab key focuses it.
-    void FocusButton()
-    {
+    void FocusButton() {
         ASSERT_NO_FATAL_FAILURE(ActivateHost());
         button->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(button->Focused());
@@ -83,4 +75,4 @@ protected:
     TColorButton* button = nullptr;
 };
 
-} // namespace parumin::test
+}  // namespace parumin::test

@@ -13,17 +13,13 @@
 namespace parumin::test {
 namespace {
 
-const char* StateName(TColorButtonState s)
-{
-    return s == cbsUp ? "up" : s == cbsDown ? "down" : "disabled";
-}
+const char* StateName(TColorButtonState s) { return s == cbsUp ? "up" : s == cbsDown ? "down" : "disabled"; }
 
 // Records the callbacks in order, each with the press state the button had
 // when it ran.
 class Recorded : public ButtonTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ButtonTest::SetUp();
         button->SetColor(RGB(255, 255, 0));
         auto note = [this](const char* what) { log.push_back(std::string(what) + ":" + StateName(button->State())); };
@@ -46,8 +42,7 @@ protected:
 
 using Log = std::vector<std::string>;
 
-TEST_F(Recorded, LeftClickRunsOnClickWhileTheFaceShowsThePress)
-{
+TEST_F(Recorded, LeftClickRunsOnClickWhileTheFaceShowsThePress) {
     Press(Qt::LeftButton);
     EXPECT_EQ(At(Face(), 0, 0), Down());
     Release(Qt::LeftButton);
@@ -57,8 +52,7 @@ TEST_F(Recorded, LeftClickRunsOnClickWhileTheFaceShowsThePress)
     EXPECT_EQ(At(Face(), 0, 0), Up());
 }
 
-TEST_F(Recorded, DraggedOffAndReleasedOutsideDoesNotClick)
-{
+TEST_F(Recorded, DraggedOffAndReleasedOutsideDoesNotClick) {
     Press(Qt::LeftButton);
     QTest::mouseMove(Window(), InWindow({120, 10}));
     Release(Qt::LeftButton, {120, 10});
@@ -66,23 +60,19 @@ TEST_F(Recorded, DraggedOffAndReleasedOutsideDoesNotClick)
     EXPECT_EQ(button->State(), cbsUp);
 }
 
-TEST_F(Recorded, DoubleClickGivesOneClickAndOneDoubleClick)
-{
+TEST_F(Recorded, DoubleClickGivesOneClickAndOneDoubleClick) {
     QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
-    EXPECT_EQ(log, (Log{"mousedown:up", "click:down", "mouseup:down",
-                        "dblclick:up", "mousedown:up", "mouseup:down"}));
+    EXPECT_EQ(log, (Log{"mousedown:up", "click:down", "mouseup:down", "dblclick:up", "mousedown:up", "mouseup:down"}));
     EXPECT_EQ(button->State(), cbsUp);
 }
 
-TEST_F(Recorded, TwoSlowPressesAreTwoClicks)
-{
+TEST_F(Recorded, TwoSlowPressesAreTwoClicks) {
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "click:down"), 2);
 }
 
-TEST_F(Recorded, RightButtonShowsThePressButNeverClicks)
-{
+TEST_F(Recorded, RightButtonShowsThePressButNeverClicks) {
     Press(Qt::RightButton);
     EXPECT_EQ(button->State(), cbsDown);
     Release(Qt::RightButton);
@@ -93,8 +83,7 @@ TEST_F(Recorded, RightButtonShowsThePressButNeverClicks)
     EXPECT_EQ(std::count(log.begin(), log.end(), "dblclick:up"), 0);
 }
 
-TEST_F(Recorded, RightReleaseOffTheButtonLeavesItPressedUntilTheNextRelease)
-{
+TEST_F(Recorded, RightReleaseOffTheButtonLeavesItPressedUntilTheNextRelease) {
     Press(Qt::RightButton);
     Release(Qt::RightButton, {150, 10});
     EXPECT_EQ(button->State(), cbsDown);
@@ -104,8 +93,7 @@ TEST_F(Recorded, RightReleaseOffTheButtonLeavesItPressedUntilTheNextRelease)
     EXPECT_TRUE(clickFace.empty());
 }
 
-TEST_F(Recorded, StuckPressIsClearedByAChangeOfEnabled)
-{
+TEST_F(Recorded, StuckPressIsClearedByAChangeOfEnabled) {
     Press(Qt::RightButton);
     Release(Qt::RightButton, {150, 10});
     button->SetEnabled(false);
@@ -113,8 +101,7 @@ TEST_F(Recorded, StuckPressIsClearedByAChangeOfEnabled)
     EXPECT_EQ(button->State(), cbsUp);
 }
 
-TEST_F(Recorded, ButtonThatDisablesItselfInOnClickStaysDisabled)
-{
+TEST_F(Recorded, ButtonThatDisablesItselfInOnClickStaysDisabled) {
     button->OnClick = [this] { button->SetEnabled(false); };
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
     EXPECT_EQ(button->State(), cbsDisabled);
@@ -124,16 +111,14 @@ TEST_F(Recorded, ButtonThatDisablesItselfInOnClickStaysDisabled)
     EXPECT_EQ(button->State(), cbsUp);
 }
 
-TEST_F(Recorded, DisabledButtonTakesNoMouse)
-{
+TEST_F(Recorded, DisabledButtonTakesNoMouse) {
     button->SetEnabled(false);
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(button->State(), cbsDisabled);
 }
 
-TEST_F(Recorded, PressDoesNotTakeTheFocus)
-{
+TEST_F(Recorded, PressDoesNotTakeTheFocus) {
     ASSERT_NO_FATAL_FAILURE(ActivateHost());
     other->setFocus();
     QTest::mouseClick(Window(), Qt::LeftButton, {}, InWindow({10, 10}));
@@ -144,8 +129,7 @@ TEST_F(Recorded, PressDoesNotTakeTheFocus)
 // Keyboard input goes to the focused button, as the window delivers it.
 class Keys : public Recorded {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Recorded::SetUp();
         ASSERT_NO_FATAL_FAILURE(FocusButton());
     }
@@ -158,8 +142,7 @@ struct KeyCase {
 
 class KeyClicks : public Keys, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyClicks, OneClickOnRelease)
-{
+TEST_P(KeyClicks, OneClickOnRelease) {
     const auto [key, whileHeld] = GetParam();
     QTest::keyPress(button, key);
     EXPECT_EQ(button->State(), whileHeld);
@@ -170,18 +153,16 @@ TEST_P(KeyClicks, OneClickOnRelease)
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceAndEnter, KeyClicks,
-    ::testing::Values(KeyCase{Qt::Key_Space, cbsDown}, KeyCase{Qt::Key_Return, cbsUp},
-                      KeyCase{Qt::Key_Enter, cbsUp}));
+                         ::testing::Values(KeyCase{Qt::Key_Space, cbsDown}, KeyCase{Qt::Key_Return, cbsUp},
+                                           KeyCase{Qt::Key_Enter, cbsUp}));
 
-TEST_F(Keys, SpaceClicksOnTheFaceShownUp)
-{
+TEST_F(Keys, SpaceClicksOnTheFaceShownUp) {
     // Space: the state goes up just before OnClick, the face is repainted after it.
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(log, (Log{"click:up"}));
 }
 
-TEST_F(Keys, HeldSpaceRepeatsThePressAndClicksOnceOnTheRealRelease)
-{
+TEST_F(Keys, HeldSpaceRepeatsThePressAndClicksOnceOnTheRealRelease) {
     auto send = [this](QEvent::Type type, bool autoRepeat) {
         QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
         QApplication::sendEvent(button, &e);
@@ -197,25 +178,25 @@ TEST_F(Keys, HeldSpaceRepeatsThePressAndClicksOnceOnTheRealRelease)
     EXPECT_EQ(clickFace.size(), 1u);
 }
 
-TEST_F(Keys, KeyHandlerCanSwallowTheKey)
-{
+TEST_F(Keys, KeyHandlerCanSwallowTheKey) {
     button->OnKeyUp = [](int& key, Qt::KeyboardModifiers) { key = 0; };
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_TRUE(clickFace.empty());
     EXPECT_EQ(button->State(), cbsDown) << "the press was shown, the release was taken away";
 }
 
-TEST_F(Keys, DisablingInOnClickStopsEnterFromClickingAgain)
-{
+TEST_F(Keys, DisablingInOnClickStopsEnterFromClickingAgain) {
     int clicks = 0;
-    button->OnClick = [&] { ++clicks; button->SetEnabled(false); };
+    button->OnClick = [&] {
+        ++clicks;
+        button->SetEnabled(false);
+    };
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->State(), cbsDisabled);
 }
 
-TEST_F(Keys, FocusMovesTheFlagAndRunsEnterAndExit)
-{
+TEST_F(Keys, FocusMovesTheFlagAndRunsEnterAndExit) {
     Log seen;
     button->OnEnter = [&] { seen.push_back(std::string("enter:") + (button->Focused() ? "focused" : "not")); };
     button->OnExit = [&] { seen.push_back(std::string("exit:") + (button->Focused() ? "focused" : "not")); };
@@ -226,25 +207,22 @@ TEST_F(Keys, FocusMovesTheFlagAndRunsEnterAndExit)
     EXPECT_EQ(seen, (Log{"exit:not", "enter:focused"}));
 }
 
-TEST_F(Keys, DisablingTheFocusedButtonGivesUpTheFocus)
-{
+TEST_F(Keys, DisablingTheFocusedButtonGivesUpTheFocus) {
     button->SetEnabled(false);
     EXPECT_FALSE(button->Focused());
     EXPECT_FALSE(button->hasFocus());
 }
 
 // Accelerators: the window installs the dialog-character filter.
-TEST(Accelerator, RuleOfTheCaption)
-{
+TEST(Accelerator, RuleOfTheCaption) {
     struct Case {
         const char* caption;
         char32_t accel;
     } cases[] = {
-        {"&B", U'B'}, {"A&Bc", U'B'}, {"&&B", 0}, {"1", 0}, {"AB&", 0}, {"", 0},
+        {"&B", U'B'},   {"A&Bc", U'B'}, {"&&B", 0},  {"1", 0},         {"AB&", 0},   {"", 0},
         {"&A&B", U'B'}, {"&&&B", U'B'}, {"&&&&", 0}, {"あ&い", U'い'}, {"&&あ&", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CaptionAccelerator(c.caption), c.accel) << c.caption;
+    for (const Case& c : cases) EXPECT_EQ(CaptionAccelerator(c.caption), c.accel) << c.caption;
     EXPECT_TRUE(IsAccel(U'b', "&B"));
     EXPECT_TRUE(IsAccel(U'B', "&b"));
     EXPECT_FALSE(IsAccel(U'ｂ', "&Ｂ")) << "only ASCII letters ignore case";
@@ -253,8 +231,7 @@ TEST(Accelerator, RuleOfTheCaption)
 
 class Accelerators : public Recorded {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Recorded::SetUp();
         InstallDialogCharFilter(&host);
         ASSERT_NO_FATAL_FAILURE(ActivateHost());
@@ -270,15 +247,13 @@ struct TypedCase {
     int clicks;
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os)
-{
+void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << "'" << c.typed << "' (modifiers " << c.modifiers.toInt() << ") on \"" << c.caption << '"';
 }
 
 class TypedCharacter : public Accelerators, public ::testing::WithParamInterface<TypedCase> {};
 
-TEST_P(TypedCharacter, ClicksTheButtonWhoseAcceleratorItIs)
-{
+TEST_P(TypedCharacter, ClicksTheButtonWhoseAcceleratorItIs) {
     const TypedCase c = GetParam();
     button->SetCaption(c.caption);
     QTest::keyClick(other, c.typed, c.modifiers);
@@ -286,21 +261,19 @@ TEST_P(TypedCharacter, ClicksTheButtonWhoseAcceleratorItIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, TypedCharacter,
-    ::testing::Values(TypedCase{"A&B", 'b', {}, 1}, TypedCase{"A&B", 'B', Qt::ShiftModifier, 1},
-                      TypedCase{"A&B", 'b', Qt::AltModifier, 1}, TypedCase{"A&B", 'a', {}, 0},
-                      TypedCase{"A&&B", 'b', {}, 0}, TypedCase{"A&&B", '&', {}, 0},
-                      TypedCase{"1", '1', {}, 0}, TypedCase{"A&B", 'b', Qt::ControlModifier, 0}));
+                         ::testing::Values(TypedCase{"A&B", 'b', {}, 1}, TypedCase{"A&B", 'B', Qt::ShiftModifier, 1},
+                                           TypedCase{"A&B", 'b', Qt::AltModifier, 1}, TypedCase{"A&B", 'a', {}, 0},
+                                           TypedCase{"A&&B", 'b', {}, 0}, TypedCase{"A&&B", '&', {}, 0},
+                                           TypedCase{"1", '1', {}, 0}, TypedCase{"A&B", 'b', Qt::ControlModifier, 0}));
 
-TEST_F(Accelerators, DisabledButtonIgnoresItsAccelerator)
-{
+TEST_F(Accelerators, DisabledButtonIgnoresItsAccelerator) {
     button->SetCaption("&B");
     button->SetEnabled(false);
     QTest::keyClick(other, 'b');
     EXPECT_EQ(Clicks(), 0);
 }
 
-TEST_F(Accelerators, FocusedButtonPassesTypedCharactersOn)
-{
+TEST_F(Accelerators, FocusedButtonPassesTypedCharactersOn) {
     auto* second = new TColorButton(&host);
     second->SetCaption("&K");
     int secondClicks = 0;
@@ -311,8 +284,7 @@ TEST_F(Accelerators, FocusedButtonPassesTypedCharactersOn)
     EXPECT_EQ(Clicks(), 0);
 }
 
-TEST_F(Accelerators, ATextBoxKeepsPlainCharactersButNotAltOnes)
-{
+TEST_F(Accelerators, ATextBoxKeepsPlainCharactersButNotAltOnes) {
     auto* edit = new QLineEdit(&host);
     edit->show();
     edit->setFocus();
@@ -325,8 +297,7 @@ TEST_F(Accelerators, ATextBoxKeepsPlainCharactersButNotAltOnes)
     EXPECT_EQ(edit->text(), QStringLiteral("b"));
 }
 
-TEST_F(Accelerators, FirstControlInChildOrderTakesASharedAccelerator)
-{
+TEST_F(Accelerators, FirstControlInChildOrderTakesASharedAccelerator) {
     auto* second = new TColorButton(&host);
     second->SetCaption("&B");
     int secondClicks = 0;
@@ -339,8 +310,7 @@ TEST_F(Accelerators, FirstControlInChildOrderTakesASharedAccelerator)
 }
 
 // Setters: clamps, and which ones repaint at once even without a change.
-TEST_F(ButtonTest, SettersClampBevelSizeAndSpacing)
-{
+TEST_F(ButtonTest, SettersClampBevelSizeAndSpacing) {
     for (int v : {0, -5}) {
         button->SetBevelSize(v);
         EXPECT_EQ(button->BevelSize(), 1) << v;
@@ -349,8 +319,7 @@ TEST_F(ButtonTest, SettersClampBevelSizeAndSpacing)
     EXPECT_EQ(button->Spacing(), 0);
 }
 
-TEST(Construction, DefaultsOfANewButton)
-{
+TEST(Construction, DefaultsOfANewButton) {
     TColorButton b;
     EXPECT_EQ(b.size(), QSize(75, 25));
     EXPECT_EQ(b.Alignment(), alMiddleCenter);
@@ -374,10 +343,8 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
         return false;
     }
 };
@@ -390,8 +357,7 @@ struct RepaintCase {
 
 class RepaintOnSet : public ButtonTest, public ::testing::WithParamInterface<RepaintCase> {};
 
-TEST_P(RepaintOnSet, SameValueRepaintsOnlyWhereItMust)
-{
+TEST_P(RepaintOnSet, SameValueRepaintsOnlyWhereItMust) {
     const RepaintCase& c = GetParam();
     PaintCounter counter;
     button->installEventFilter(&counter);
@@ -401,28 +367,33 @@ TEST_P(RepaintOnSet, SameValueRepaintsOnlyWhereItMust)
     EXPECT_EQ(counter.paints > 0, c.repaints) << c.setter;
 }
 
-INSTANTIATE_TEST_SUITE_P(Setters, RepaintOnSet,
-    ::testing::Values(
-        RepaintCase{"Alignment", [](TColorButton& b) { b.SetAlignment(b.Alignment()); }, true},
-        RepaintCase{"BevelStyle", [](TColorButton& b) { b.SetBevelStyle(b.BevelStyle()); }, true},
-        RepaintCase{"BevelSize", [](TColorButton& b) { b.SetBevelSize(b.BevelSize()); }, true},
-        RepaintCase{"Color", [](TColorButton& b) { b.SetColor(b.Color()); }, true},
-        RepaintCase{"Spacing", [](TColorButton& b) { b.SetSpacing(b.Spacing()); }, false},
-        RepaintCase{"Spacing clamped", [](TColorButton& b) { b.SetSpacing(2); b.SetSpacing(-1); b.SetSpacing(-1); }, true},
-        RepaintCase{"Style", [](TColorButton& b) { b.SetStyle(b.Style()); }, false},
-        RepaintCase{"Picture", [](TColorButton& b) { b.SetPicture(&b.Picture()); }, false},
-        RepaintCase{"Caption", [](TColorButton& b) { b.SetCaption(b.Caption()); }, false},
-        RepaintCase{"Caption changed", [](TColorButton& b) { b.SetCaption("x"); }, true},
-        RepaintCase{"Font", [](TColorButton& b) { b.SetFont(b.Font()); }, true},
-        RepaintCase{"Enabled", [](TColorButton& b) { b.SetEnabled(false); }, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Setters, RepaintOnSet,
+    ::testing::Values(RepaintCase{"Alignment", [](TColorButton& b) { b.SetAlignment(b.Alignment()); }, true},
+                      RepaintCase{"BevelStyle", [](TColorButton& b) { b.SetBevelStyle(b.BevelStyle()); }, true},
+                      RepaintCase{"BevelSize", [](TColorButton& b) { b.SetBevelSize(b.BevelSize()); }, true},
+                      RepaintCase{"Color", [](TColorButton& b) { b.SetColor(b.Color()); }, true},
+                      RepaintCase{"Spacing", [](TColorButton& b) { b.SetSpacing(b.Spacing()); }, false},
+                      RepaintCase{"Spacing clamped",
+                                  [](TColorButton& b) {
+                                      b.SetSpacing(2);
+                                      b.SetSpacing(-1);
+                                      b.SetSpacing(-1);
+                                  },
+                                  true},
+                      RepaintCase{"Style", [](TColorButton& b) { b.SetStyle(b.Style()); }, false},
+                      RepaintCase{"Picture", [](TColorButton& b) { b.SetPicture(&b.Picture()); }, false},
+                      RepaintCase{"Caption", [](TColorButton& b) { b.SetCaption(b.Caption()); }, false},
+                      RepaintCase{"Caption changed", [](TColorButton& b) { b.SetCaption("x"); }, true},
+                      RepaintCase{"Font", [](TColorButton& b) { b.SetFont(b.Font()); }, true},
+                      RepaintCase{"Enabled", [](TColorButton& b) { b.SetEnabled(false); }, true}),
     [](const auto& info) {
         std::string name = info.param.setter;
         std::erase(name, ' ');
         return name;
     });
 
-TEST_F(ButtonTest, LoadedTakesTheStateFromEnabled)
-{
+TEST_F(ButtonTest, LoadedTakesTheStateFromEnabled) {
     button->SetEnabled(false);
     button->Loaded();
     EXPECT_EQ(button->State(), cbsDisabled);
@@ -433,5 +404,5 @@ TEST_F(ButtonTest, LoadedTakesTheStateFromEnabled)
     Release(Qt::LeftButton);
 }
 
-} // namespace
-} // namespace parumin::test
+}  // namespace
+}  // namespace parumin::test

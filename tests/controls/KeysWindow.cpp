@@ -41,16 +41,14 @@ const Key Keys[] = {
     {"ColorButton13", 368, 16, 73, 73, ColorFromHex(0xC950E2), "⇔", ColorFromHex(0x00FF00), 32},
 };
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
 
@@ -77,18 +75,15 @@ int main(int argc, char** argv)
     }
 
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        return 1;
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
 
     byName["ColorButton11"]->SetEnabled(false);
     byName["ColorButton8"]->setFocus(Qt::TabFocusReason);
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, byName["ColorButton12"]->geometry().center());
 
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
-        return 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) return 1;
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, byName["ColorButton12"]->geometry().center());
     return 0;
 }

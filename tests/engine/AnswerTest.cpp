@@ -68,7 +68,6 @@ struct WrongCase {
 };
 void PrintTo(const WrongCase& c, std::ostream* os) { *os << c.name; }
 
-
 class WrongAnswerTest : public AnswerTest, public ::testing::WithParamInterface<WrongCase> {};
 
 TEST_P(WrongAnswerTest, CostsAStepAndAPointOnlyWithThePenaltyOnAndSomethingSolved) {
@@ -95,20 +94,18 @@ TEST_P(WrongAnswerTest, CostsAStepAndAPointOnlyWithThePenaltyOnAndSomethingSolve
     EXPECT_EQ(InputsOf(screen()), (Inputs{true, true, false, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Penalty, WrongAnswerTest,
-    ::testing::Values(WrongCase{"NothingSolvedYet", "減点あり", false, 0, 0},
-                      WrongCase{"PenaltyOn", "減点あり", true, 0, 0},
-                      WrongCase{"PenaltyOff", "減点なし", true, 1, 1},
-                      WrongCase{"AnyOtherTextCountsAsOn", "なし", true, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Penalty, WrongAnswerTest,
+                         ::testing::Values(WrongCase{"NothingSolvedYet", "減点あり", false, 0, 0},
+                                           WrongCase{"PenaltyOn", "減点あり", true, 0, 0},
+                                           WrongCase{"PenaltyOff", "減点なし", true, 1, 1},
+                                           WrongCase{"AnyOtherTextCountsAsOn", "なし", true, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ConversionCase {
     const char* typed;  // as shown, leftmost first
     bool converts;
 };
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.typed; }
-
 
 class ConversionTest : public AnswerTest, public ::testing::WithParamInterface<ConversionCase> {};
 
@@ -136,8 +133,7 @@ TEST_P(ConversionTest, ATooLargeAnswerFailsAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ConversionTest,
-                         ::testing::Values(ConversionCase{"2147483647", true},
-                                           ConversionCase{"2147483648", false},
+                         ::testing::Values(ConversionCase{"2147483647", true}, ConversionCase{"2147483648", false},
                                            ConversionCase{"12345678901", false},
                                            ConversionCase{"00000000000000000000000000000000000001", true},
                                            ConversionCase{"99999999999999999999999999999999999999", false}));

@@ -43,9 +43,9 @@ TEST(BoundedCounterNesting, TheChangeRunsBeforeTheSetterReturnsAndMayResetNested
     std::vector<std::string> log;
     BoundedCounter* self = nullptr;
     BoundedCounter counter{position, maximum, [&] {
-        log.push_back("change to " + std::to_string(position));
-        if (position == maximum) self->SetPosition(0);  // like a goal check resetting its bar
-    }};
+                               log.push_back("change to " + std::to_string(position));
+                               if (position == maximum) self->SetPosition(0);  // like a goal check resetting its bar
+                           }};
     self = &counter;
     counter.SetPosition(3);
     log.push_back("setter returned");

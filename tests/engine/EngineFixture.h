@@ -40,8 +40,8 @@ public:
 
 private:
     void Record(const std::string& text, bool isError) {
-        messages.push_back({text, isError, engine ? engine->Screen() : DrillScreen{},
-                            engine ? engine->State().Points : 0});
+        messages.push_back(
+            {text, isError, engine ? engine->Screen() : DrillScreen{}, engine ? engine->State().Points : 0});
     }
 };
 

@@ -17,7 +17,6 @@ struct ScriptedProblem {
 };
 void PrintTo(const ScriptedProblem& c, std::ostream* os) { *os << c.name; }
 
-
 class ScriptedGeneratorTest : public EngineTest, public ::testing::WithParamInterface<ScriptedProblem> {};
 
 TEST_P(ScriptedGeneratorTest, DrawsInOrderAndFormsTheProblem) {
@@ -104,9 +103,7 @@ TEST(GeneratorProperties, EachKindKeepsItsPromisesOverManySeeds) {
                     ASSERT_LT(a % 10, b % 10);
                     ASSERT_GE(a - b, 1);
                     break;
-                case Kind::Multiplication:
-                    ASSERT_TRUE(a >= 10 && a <= 98 && b >= 1 && b <= 9);
-                    break;
+                case Kind::Multiplication: ASSERT_TRUE(a >= 10 && a <= 98 && b >= 1 && b <= 9); break;
             }
         }
     }

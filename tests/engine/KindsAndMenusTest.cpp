@@ -9,10 +9,10 @@ TEST_F(EngineTest, NextKindCyclesThroughAllSevenInTableOrder) {
         engine.NextKind();
         titles.push_back(state().KindTitle + state().OperatorSign);
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{
-                          "いろいろなたしざん＋", "くりさがりなしのひきざん－", "くりさがりありのひきざん－",
-                          "いろいろなひきざん－", "２けたX１けたのかけざんＸ", "くりあがりなしのたしざん＋",
-                          "くりあがりありのたしざん＋"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"いろいろなたしざん＋", "くりさがりなしのひきざん－",
+                                                "くりさがりありのひきざん－", "いろいろなひきざん－",
+                                                "２けたX１けたのかけざんＸ", "くりあがりなしのたしざん＋",
+                                                "くりあがりありのたしざん＋"}));
 }
 
 TEST_F(EngineTest, GroupEntriesSetTheSignAndSubmenuEntriesOnlyTheTitle) {
@@ -68,8 +68,8 @@ TEST_F(EngineTest, MenuChoicesSetTheMaximumAndTheFixedLabelText) {
 }
 
 TEST_F(EngineTest, SummaryLabelsRoundMinutesHalfToEvenAndIgnoreNegativeMaxima) {
-    const std::vector<std::pair<std::int32_t, std::string>> cases{
-        {90, "2"}, {150, "2"}, {30, "0"}, {210, "4"}, {0, "0"}, {89, "1"}};
+    const std::vector<std::pair<std::int32_t, std::string>> cases{{90, "2"},  {150, "2"}, {30, "0"},
+                                                                  {210, "4"}, {0, "0"},   {89, "1"}};
     for (const auto& [seconds, minutes] : cases) {
         StoredSettings stored;
         stored.TimeLimit = seconds;
@@ -113,8 +113,7 @@ TEST_F(EngineTest, MultiplierChoicesCopyTheItemAndResetWritesTheResetValues) {
     }
     EXPECT_EQ(state().Multipliers[IndexOf(Kind::Multiplication)], "3");
     engine.ResetMultipliers();
-    EXPECT_EQ(state().Multipliers,
-              (std::array<std::string, kKindCount>{"0", "1", "0.5", "0", "1", "0.5", "1.5 "}));
+    EXPECT_EQ(state().Multipliers, (std::array<std::string, kKindCount>{"0", "1", "0.5", "0", "1", "0.5", "1.5 "}));
 }
 
 }  // namespace

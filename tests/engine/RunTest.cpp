@@ -67,7 +67,6 @@ struct BonusCase {
 };
 void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
-
 class BonusTest : public RunTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(BonusTest, IsTheMultiplierTimesTheCountRoundedHalfToEven) {
@@ -80,19 +79,18 @@ TEST_P(BonusTest, IsTheMultiplierTimesTheCountRoundedHalfToEven) {
     EXPECT_EQ(state().Points, c.problems + c.bonus);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BonusTest,
-    ::testing::Values(BonusCase{"HalfOfFive", Kind::AssortedAddition, "0.5", 5, 2},
-                      BonusCase{"OneAndAHalfOfFive", Kind::Multiplication, "1.5", 5, 8},
-                      BonusCase{"HalfOfFifteen", Kind::AssortedSubtraction, "0.5", 15, 8},
-                      BonusCase{"OneAndAQuarterOfTwo", Kind::CarryAddition, "1.25", 2, 2},
-                      BonusCase{"OneAndThreeQuartersOfTwo", Kind::BorrowSubtraction, "1.75", 2, 4},
-                      BonusCase{"AQuarterOfTwo", Kind::CarryAddition, "0.25", 2, 0},
-                      BonusCase{"FiveOfForty", Kind::NoBorrowSubtraction, "5", 40, 200},
-                      BonusCase{"ResetValueWithItsBlank", Kind::Multiplication, "1.5 ", 15, 22},
-                      BonusCase{"ZeroStillShowsTheMessage", Kind::NoCarryAddition, "0", 2, 0},
-                      BonusCase{"NegativeFromAnEditedFile", Kind::CarryAddition, "-5", 2, -10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, BonusTest,
+                         ::testing::Values(BonusCase{"HalfOfFive", Kind::AssortedAddition, "0.5", 5, 2},
+                                           BonusCase{"OneAndAHalfOfFive", Kind::Multiplication, "1.5", 5, 8},
+                                           BonusCase{"HalfOfFifteen", Kind::AssortedSubtraction, "0.5", 15, 8},
+                                           BonusCase{"OneAndAQuarterOfTwo", Kind::CarryAddition, "1.25", 2, 2},
+                                           BonusCase{"OneAndThreeQuartersOfTwo", Kind::BorrowSubtraction, "1.75", 2, 4},
+                                           BonusCase{"AQuarterOfTwo", Kind::CarryAddition, "0.25", 2, 0},
+                                           BonusCase{"FiveOfForty", Kind::NoBorrowSubtraction, "5", 40, 200},
+                                           BonusCase{"ResetValueWithItsBlank", Kind::Multiplication, "1.5 ", 15, 22},
+                                           BonusCase{"ZeroStillShowsTheMessage", Kind::NoCarryAddition, "0", 2, 0},
+                                           BonusCase{"NegativeFromAnEditedFile", Kind::CarryAddition, "-5", 2, -10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, ATitleOutsideTheTableDrawsByItsSignAndTakesTheLastMultiplier) {
     StoredSettings stored;
@@ -110,7 +108,8 @@ TEST_F(RunTest, AMultiplierThatIsNoNumberIsReportedAndTheWinGoesOnWithoutBonus) 
     Configure(2, 60, Kind::CarryAddition, "abc");
     engine.StartOrStop();
     Solve(2);
-    EXPECT_EQ(view.Texts(), (Texts{"ゴール、おめでとう！ﾌﾟﾚｲﾔｰさん", "あなたのかちです", "'abc' は正しい数ではありません"}));
+    EXPECT_EQ(view.Texts(),
+              (Texts{"ゴール、おめでとう！ﾌﾟﾚｲﾔｰさん", "あなたのかちです", "'abc' は正しい数ではありません"}));
     EXPECT_TRUE(view.messages.back().isError);
     EXPECT_EQ(state().Points, 2);
     ExpectBetweenRuns("もういちど");

@@ -45,8 +45,7 @@ void Check(bool condition, const char* what) {
 StoredSettings Unlikely() {
     StoredSettings values;
     values.ProblemCount = values.TimeLimit = -123456789;
-    for (std::string* text : {&values.KindTitle, &values.OperatorSign, &values.Name, &values.PenaltyText})
-        *text = "\n";
+    for (std::string* text : {&values.KindTitle, &values.OperatorSign, &values.Name, &values.PenaltyText}) *text = "\n";
     values.Multipliers.fill("\n");
     return values;
 }

@@ -118,7 +118,9 @@ protected:
         }
         return false;
     }
-    void WaitForBoxesToClose() { EXPECT_TRUE(WaitUntil([] { return true; })); }
+    void WaitForBoxesToClose() {
+        EXPECT_TRUE(WaitUntil([] { return true; }));
+    }
 
     // Opens a menu of the menu bar and chooses one of its items, with the mouse.
     void ChooseMenuItem(const char* menu, const char* item) {

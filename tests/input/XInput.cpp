@@ -30,8 +30,8 @@ void XInput::MoveTo(const QWidget* widget, QPoint local) {
     const QWidget* top = widget->window();
     int rootX = 0, rootY = 0;
     ::Window child;
-    XTranslateCoordinates(m_display, static_cast<::Window>(top->winId()), DefaultRootWindow(m_display), 0, 0,
-                          &rootX, &rootY, &child);
+    XTranslateCoordinates(m_display, static_cast<::Window>(top->winId()), DefaultRootWindow(m_display), 0, 0, &rootX,
+                          &rootY, &child);
     const QPoint inTop = widget->mapTo(top, local);
     XTestFakeMotionEvent(m_display, -1, rootX + inTop.x(), rootY + inTop.y(), CurrentTime);
     XSync(m_display, False);

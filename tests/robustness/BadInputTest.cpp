@@ -11,20 +11,20 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <chrono>
 #include <iostream>
 #include <random>
 
-#include "FormLookup.h"
 #include "AtomicFile.h"
 #include "Cp932.h"
+#include "FormLookup.h"
 #include "IniFile.h"
-#include "NumberText.h"
 #include "Invariants.h"
+#include "NumberText.h"
 #include "WindowFixture.h"
 #include "WindowMirror.h"
 
@@ -48,9 +48,11 @@ protected:
     // hundred thousand of them take seconds, not hours.
     static void QuickClick(QWidget* widget) {
         const QPointF at = QRectF(widget->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
     }
     // Digits on the keys, ones first, as a result is written.
@@ -188,7 +190,8 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         {"50 MB", [](const auto& file) { WriteBytes(file, FiftyMegabytes()); }, "5", "3", false},
         {"one line of 10 MB", [](const auto& file) { WriteBytes(file, TenMegabyteLine()); }, "2", "1", false},
         {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, "2", "1", true},
-        {"a dangling link", [](const auto& file) { std::filesystem::create_symlink("elsewhere.ini", file); }, "2", "1", false},
+        {"a dangling link", [](const auto& file) { std::filesystem::create_symlink("elsewhere.ini", file); }, "2", "1",
+         false},
         {"a dangling link into a missing folder",
          [](const auto& file) { std::filesystem::create_symlink("missing/parumin.ini", file); }, "2", "1", true},
     };
@@ -226,7 +229,8 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes[0].text, "たろうさん、またべんきょうしようね");
         if (bad.saveFails) {
-            EXPECT_EQ(boxes, (std::vector<Box>{boxes[0], {MessageKind::Error, SettingsPath().string() + " に書き込めません."}}));
+            EXPECT_EQ(boxes, (std::vector<Box>{boxes[0],
+                                               {MessageKind::Error, SettingsPath().string() + " に書き込めません."}}));
             EXPECT_EQ(ReadBytes(SettingsPath()), before);
         } else {
             EXPECT_EQ(boxes.size(), 1u);
@@ -260,7 +264,8 @@ TEST_F(BadInput, ANameOf2047BytesOfDoubleByteTextIsGreetedShownAndKeptByteForByt
         EXPECT_EQ(BrokenMirrorRules(*form), Texts{});
         form->close();
         EXPECT_EQ(BoxTexts(), Texts{name + "さん、またべんきょうしようね"});
-        EXPECT_NE(ReadBytes(SettingsPath()).find("\r\nnamae=" + stored.substr(0, kMaxValueBytes) + "\r\n"), std::string::npos);
+        EXPECT_NE(ReadBytes(SettingsPath()).find("\r\nnamae=" + stored.substr(0, kMaxValueBytes) + "\r\n"),
+                  std::string::npos);
     }
 }
 
@@ -336,9 +341,10 @@ TEST_F(BadInput, AFileWithoutReadPermissionLoadsNothingAndIsNotOverwritten) {
         // A copy of this program in the folder, so that nobody can run it wherever the build lies.
         const std::filesystem::path self = folder / "bad_input_tests";
         std::filesystem::copy_file("/proc/self/exe", self);
-        const std::string command = "PARUMIN_UNREADABLE_FILE='" + SettingsPath().string() +
-                                    "' HOME=/tmp setpriv --reuid=65534 --regid=65534 --clear-groups '" + self.string() +
-                                    "' --gtest_filter=BadInput.AFileWithoutReadPermissionLoadsNothingAndIsNotOverwritten 2>&1";
+        const std::string command =
+            "PARUMIN_UNREADABLE_FILE='" + SettingsPath().string() +
+            "' HOME=/tmp setpriv --reuid=65534 --regid=65534 --clear-groups '" + self.string() +
+            "' --gtest_filter=BadInput.AFileWithoutReadPermissionLoadsNothingAndIsNotOverwritten 2>&1";
         std::string output;
         FILE* child = ::popen(command.c_str(), "r");
         ASSERT_NE(child, nullptr);
@@ -368,7 +374,8 @@ public:
         m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     }
     ~FullDisc() {
-        if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);
+        if (m_mounted)
+            ::umount2(m_folder.c_str(), MNT_DETACH);
         else {
             ::setrlimit(RLIMIT_FSIZE, &m_limit);
             std::signal(SIGXFSZ, m_oldHandler);
@@ -408,12 +415,14 @@ TEST_F(BadInput, ClosingOnAFullDiscShowsTheErrorKeepsTheOldFileAndCloses) {
 
     const OpenedAndClosed run = OpenAndClose(file, "あたらしいなまえのながいこども");
     EXPECT_EQ(run.problemCount, "5");
-    EXPECT_EQ(run.boxes, (std::vector<Box>{{MessageKind::Message, "あたらしいなまえのながいこどもさん、またべんきょうしようね"},
-                                           {MessageKind::Error, file.string() + " に書き込めません."}}));
+    EXPECT_EQ(run.boxes,
+              (std::vector<Box>{{MessageKind::Message, "あたらしいなまえのながいこどもさん、またべんきょうしようね"},
+                                {MessageKind::Error, file.string() + " に書き込めません."}}));
     EXPECT_TRUE(run.closed);
     EXPECT_EQ(ReadBytes(file), kOldFile);
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(disc.Folder())) left.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(disc.Folder()))
+        left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
     EXPECT_TRUE(left == Texts{"parumin.ini"} || left == (Texts{"filler", "parumin.ini"})) << left.size() << " files";
 }

@@ -1,5 +1,5 @@
-#include "FormLookup.h"
 #include "Monkey.h"
+#include "FormLookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "ColorButton.h"
 #include "AtomicFile.h"
+#include "ColorButton.h"
 #include "Layout.h"
 #include "Settings.h"
 #include "SettingsReadBack.h"
@@ -47,9 +47,9 @@ const QString kImeWords[] = {"たろう", "はなこ", "ぱるみん", "さく�
 }  // namespace
 
 struct Monkey::MenuEntry {
-    QAction* action;                 // the item chosen, or the item whose submenu is opened
-    std::vector<QAction*> path;      // the items above it, from the menu bar down
-    bool opensOnly;                  // opens the submenu and closes it again without a choice
+    QAction* action;             // the item chosen, or the item whose submenu is opened
+    std::vector<QAction*> path;  // the items above it, from the menu bar down
+    bool opensOnly;              // opens the submenu and closes it again without a choice
 };
 
 Monkey::Monkey(std::uint64_t seed, std::filesystem::path settingsFile)
@@ -71,7 +71,9 @@ void Monkey::EditSettingsFile() {
         case 0: values.ProblemCount = 2, values.TimeLimit = 10, edit = "a ten-second race"; break;
         case 1: values.TimeLimit = 0, edit = "no time limit"; break;
         case 2: values.ProblemCount = 0, edit = "no problems"; break;
-        case 3: values.KindTitle = "ぱるみん", values.OperatorSign = Draw(2) ? "Ｘ" : "＋", edit = "an unknown kind"; break;
+        case 3:
+            values.KindTitle = "ぱるみん", values.OperatorSign = Draw(2) ? "Ｘ" : "＋", edit = "an unknown kind";
+            break;
         case 4: values.Multipliers.fill(Draw(2) ? "abc" : "1e300"), edit = "multipliers that give no bonus"; break;
         case 5: values.Multipliers.fill("2e7"), edit = "multipliers of twenty million"; break;
         case 6: values.Name = std::string(1100, 'a') + "あいう", edit = "a long name"; break;
@@ -160,22 +162,28 @@ void Monkey::OneEvent() {
     const std::uint64_t kind = Draw(1000);
     switch (m_persona) {
         case Persona::Helpful:
-            if (kind < 500) HelpfulClick();
-            else if (kind < 700 && running) Tick();
-            else RandomEvent();
+            if (kind < 500)
+                HelpfulClick();
+            else if (kind < 700 && running)
+                Tick();
+            else
+                RandomEvent();
             break;
         case Persona::Masher:
-            if (kind < 500) MashDigits();
-            else if (kind < 650 && running) Tick();
-            else RandomEvent();
+            if (kind < 500)
+                MashDigits();
+            else if (kind < 650 && running)
+                Tick();
+            else
+                RandomEvent();
             break;
         case Persona::Dawdler:
-            if (kind < 850) Tick();
-            else RandomEvent();
+            if (kind < 850)
+                Tick();
+            else
+                RandomEvent();
             break;
-        case Persona::Random:
-            RandomEvent();
-            break;
+        case Persona::Random: RandomEvent(); break;
     }
 
     if (m_closed) {  // Alt+F4 is not sent, but the About box's keys must not close the window
@@ -197,15 +205,24 @@ void Monkey::BeginEvent() {
 
 void Monkey::RandomEvent() {
     const std::uint64_t kind = Draw(1000);
-    if (kind < 280) ClickControl(false);
-    else if (kind < 320) OtherMouse();
-    else if (kind < 440) HelpfulClick();
-    else if (kind < 540) Tick();
-    else if (kind < 630) Menu();
-    else if (kind < 780) Key();
-    else if (kind < 810) TypeName();
-    else if (kind < 850) ChooseFromList();
-    else ClickControl(true);
+    if (kind < 280)
+        ClickControl(false);
+    else if (kind < 320)
+        OtherMouse();
+    else if (kind < 440)
+        HelpfulClick();
+    else if (kind < 540)
+        Tick();
+    else if (kind < 630)
+        Menu();
+    else if (kind < 780)
+        Key();
+    else if (kind < 810)
+        TypeName();
+    else if (kind < 850)
+        ChooseFromList();
+    else
+        ClickControl(true);
 }
 
 void Monkey::Check(const std::string& event, const DrillSnapshot& before) {
@@ -286,9 +303,9 @@ void Monkey::CloseAndStartAgain(bool byMenu) {
     std::vector<std::string> broken;
     if (!m_closed || m_form->isVisible()) broken.push_back("the window did not close");
     const std::string farewellEnd = "さん、またべんきょうしようね";
-    const bool farewell = !m_shown.empty() && m_shown.front().size() >= farewellEnd.size() &&
-                          m_shown.front().compare(m_shown.front().size() - farewellEnd.size(), farewellEnd.size(),
-                                                  farewellEnd) == 0;
+    const bool farewell =
+        !m_shown.empty() && m_shown.front().size() >= farewellEnd.size() &&
+        m_shown.front().compare(m_shown.front().size() - farewellEnd.size(), farewellEnd.size(), farewellEnd) == 0;
     if (!farewell) broken.push_back("closing showed no farewell first");
     if (m_shown.size() != 1) broken.push_back("closing showed " + std::to_string(m_shown.size()) + " boxes");
     StoredSettings saved;
@@ -399,8 +416,8 @@ void Monkey::HelpfulClick() {
     const std::string& typed = s.AnswerText;
     std::string name;
     if (screen.DigitKeysEnabled) {
-        const bool onTheWay = typed.size() < answer.size() &&
-                              answer.compare(answer.size() - typed.size(), typed.size(), typed) == 0;
+        const bool onTheWay =
+            typed.size() < answer.size() && answer.compare(answer.size() - typed.size(), typed.size(), typed) == 0;
         if (onTheWay) {
             const char digit = answer[answer.size() - typed.size() - 1];
             name = "ColorButton" + std::to_string(digit == '0' ? 10 : digit - '0');
@@ -428,7 +445,8 @@ void Monkey::MashDigits() {
         HelpfulClick();
         return;
     }
-    const std::string name = screen.CheckKeyEnabled && Draw(12) == 0 ? "Button2" : "ColorButton" + std::to_string(1 + Draw(10));
+    const std::string name =
+        screen.CheckKeyEnabled && Draw(12) == 0 ? "Button2" : "ColorButton" + std::to_string(1 + Draw(10));
     m_event = "mashes " + name;
     QWidget* key = ControlNamed(*m_form, name);
     Click(key, key->rect().center());
@@ -450,8 +468,9 @@ void Monkey::Menu() {
     const MenuEntry& entry = m_menu[Draw(m_menu.size())];
     m_event = std::string(entry.opensOnly ? "open menu " : "menu item ") + NameOf(entry.action);
     // A greyed item, or one below a greyed item, cannot be reached.
-    const bool reachable = std::all_of(entry.path.begin(), entry.path.end(), [](QAction* a) { return a->isEnabled(); }) &&
-                           entry.action->isEnabled();
+    const bool reachable =
+        std::all_of(entry.path.begin(), entry.path.end(), [](QAction* a) { return a->isEnabled(); }) &&
+        entry.action->isEnabled();
     if (!reachable) {
         m_event += " (greyed)";
         return;
@@ -472,13 +491,20 @@ void Monkey::Key() {
         const char* name;
     };
     static const KeySpec keys[] = {
-        {Qt::Key_Return, Qt::NoModifier, "\r", "Return"},   {Qt::Key_Enter, Qt::KeypadModifier, "\r", "Enter"},
-        {Qt::Key_Space, Qt::NoModifier, " ", "Space"},      {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "", "Shift+Tab"}, {Qt::Key_Up, Qt::NoModifier, "", "Up"},
-        {Qt::Key_Down, Qt::NoModifier, "", "Down"},         {Qt::Key_Left, Qt::NoModifier, "", "Left"},
-        {Qt::Key_Right, Qt::NoModifier, "", "Right"},       {Qt::Key_Home, Qt::NoModifier, "", "Home"},
-        {Qt::Key_End, Qt::NoModifier, "", "End"},           {Qt::Key_PageUp, Qt::NoModifier, "", "PageUp"},
-        {Qt::Key_PageDown, Qt::NoModifier, "", "PageDown"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
+        {Qt::Key_Return, Qt::NoModifier, "\r", "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", "Enter"},
+        {Qt::Key_Space, Qt::NoModifier, " ", "Space"},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", "Shift+Tab"},
+        {Qt::Key_Up, Qt::NoModifier, "", "Up"},
+        {Qt::Key_Down, Qt::NoModifier, "", "Down"},
+        {Qt::Key_Left, Qt::NoModifier, "", "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "", "Right"},
+        {Qt::Key_Home, Qt::NoModifier, "", "Home"},
+        {Qt::Key_End, Qt::NoModifier, "", "End"},
+        {Qt::Key_PageUp, Qt::NoModifier, "", "PageUp"},
+        {Qt::Key_PageDown, Qt::NoModifier, "", "PageDown"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
     };
     const std::uint64_t pick = Draw(std::size(keys) + 3);
     if (pick < std::size(keys)) {
@@ -567,7 +593,8 @@ void Monkey::Release(QWidget* hit, QPoint local, Qt::MouseButton button) {
 
 QWidget* Monkey::KeyTarget() const {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (m_about->isVisible() && m_about->isActiveWindow()) return m_about->focusWidget() ? m_about->focusWidget() : m_about.get();
+    if (m_about->isVisible() && m_about->isActiveWindow())
+        return m_about->focusWidget() ? m_about->focusWidget() : m_about.get();
     return m_form->focusWidget() ? m_form->focusWidget() : m_form.get();
 }
 

@@ -35,10 +35,10 @@ namespace parumin::testing {
 
 struct MonkeyReport {
     long events = 0;
-    long wins = 0;       // goal messages followed by the win
+    long wins = 0;  // goal messages followed by the win
     long timeOuts = 0;
     long errorBoxes = 0;
-    long restarts = 0;   // the program closed and started again
+    long restarts = 0;                 // the program closed and started again
     std::vector<std::string> failure;  // what broke, and the events that led to it; empty when none
 };
 

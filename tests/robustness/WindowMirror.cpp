@@ -84,14 +84,16 @@ std::vector<std::string> BrokenMirrorRules(TForm1& form) {
     const bool firstDigit = static_cast<TColorButton*>(ControlNamed(form, "ColorButton1"))->Enabled();
     for (int number = 1; number <= 10; ++number) {
         mirror.Key(number, screen.DigitKeysEnabled);
-        const bool enabled = static_cast<TColorButton*>(ControlNamed(form, "ColorButton" + std::to_string(number)))->Enabled();
+        const bool enabled =
+            static_cast<TColorButton*>(ControlNamed(form, "ColorButton" + std::to_string(number)))->Enabled();
         mirror.Require(enabled == firstDigit, "ColorButton" + std::to_string(number) + " differs from ColorButton1");
     }
     mirror.Key(11, screen.WipeEnabled);
     mirror.Key(12, true);
     mirror.Key(13, screen.NextKindEnabled);
     const std::string& caption = static_cast<TColorButton*>(ControlNamed(form, "ColorButton12"))->Caption();
-    mirror.Require(caption == screen.StartCaption, "the start key reads \"" + caption + "\" for \"" + screen.StartCaption + "\"");
+    mirror.Require(caption == screen.StartCaption,
+                   "the start key reads \"" + caption + "\" for \"" + screen.StartCaption + "\"");
     mirror.Enabled("Button1", ControlNamed(form, "Button1")->isEnabled(), screen.ProblemKeyEnabled);
     mirror.Enabled("Button2", ControlNamed(form, "Button2")->isEnabled(), screen.CheckKeyEnabled);
     mirror.Enabled("File1", MenuItemNamed(form, "File1")->isEnabled(), screen.FileMenuEnabled);
@@ -103,8 +105,9 @@ std::vector<std::string> BrokenMirrorRules(TForm1& form) {
     mirror.Bar("TrackBar1", s.Solved, s.ProblemCount);
     mirror.Bar("TrackBar2", s.Elapsed, s.TimeLimit);
 
-    mirror.Require(form.Clock().isActive() == screen.ClockRunning,
-                   std::string("the clock's timer ") + (form.Clock().isActive() ? "runs" : "stands") + " against the drill");
+    mirror.Require(
+        form.Clock().isActive() == screen.ClockRunning,
+        std::string("the clock's timer ") + (form.Clock().isActive() ? "runs" : "stands") + " against the drill");
     return std::move(mirror).Broken();
 }
 

@@ -23,7 +23,10 @@ TEST(Cp932, KnownTextsConvertBothWays) {
         {"＋", "\x81\x7B"},
         {"－", "\x81\x7C"},
         {"Ｘ", "\x82\x77"},
-        {"２けたX１けたのかけざん", "\x82\x51\x82\xAF\x82\xBD" "X" "\x82\x50\x82\xAF\x82\xBD\x82\xCC\x82\xA9\x82\xAF\x82\xB4\x82\xF1"},
+        {"２けたX１けたのかけざん",
+         "\x82\x51\x82\xAF\x82\xBD"
+         "X"
+         "\x82\x50\x82\xAF\x82\xBD\x82\xCC\x82\xA9\x82\xAF\x82\xB4\x82\xF1"},
         {"減点の有無", "\x8C\xB8\x93_\x82\xCC\x97L\x96\xB3"},
         {"ﾌﾟﾚｲﾔｰ", "\xCC\xDF\xDA\xB2\xD4\xB0"},  // half-width katakana are single bytes
         {std::string("a\0b", 3), std::string("a\0b", 3)},
@@ -72,7 +75,11 @@ TEST(Cp932, InvalidBytesDecodeToEscapesNotToCharacters) {
     };
     const Case cases[] = {
         {"a lead byte at the end", "a\x82", "a\xED\xB2\x82"},
-        {"a lead byte before a byte that cannot follow it", "\x82" "0", "\xED\xB2\x82" "0"},
+        {"a lead byte before a byte that cannot follow it",
+         "\x82"
+         "0",
+         "\xED\xB2\x82"
+         "0"},
         {"an unassigned double-byte code", "\x85\x40", "\xED\xB2\x85@"},
         {"a byte that is no character", "\xFD", "\xED\xB3\xBD"},
         // Two codes for one character: only the one that the encoder gives back decodes.
@@ -115,7 +122,8 @@ std::string Utf8(char32_t c) {
     if (c < 0x80) return std::string(1, static_cast<char>(c));
     if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
     if (c < 0x10000)
-        return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+        return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
     return {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
 }
@@ -137,14 +145,16 @@ TEST(Cp932, EveryCodeDecodesAsTheSystemsConverterRoundTripsIt) {
         if (!IsCp932LeadByte(static_cast<unsigned char>(b))) codes.push_back(std::string(1, static_cast<char>(b)));
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead)
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail)
-            if (IsCp932LeadByte(static_cast<unsigned char>(lead)) && IsCp932TrailByte(static_cast<unsigned char>(trail)))
+            if (IsCp932LeadByte(static_cast<unsigned char>(lead)) &&
+                IsCp932TrailByte(static_cast<unsigned char>(trail)))
                 codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
     int roundTrips = 0;
     for (const std::string& code : codes) {
         const auto utf8 = decoder.Convert(code);
         const std::string decoded = DecodeCp932(code);
         if (utf8 && IsOneCharacter(*utf8) && encoder.Convert(*utf8) == code) {
-            ASSERT_EQ(decoded, *utf8) << std::hex << "code " << static_cast<unsigned>(static_cast<unsigned char>(code[0]));
+            ASSERT_EQ(decoded, *utf8) << std::hex << "code "
+                                      << static_cast<unsigned>(static_cast<unsigned char>(code[0]));
             ++roundTrips;
         } else {
             // The first byte travels as its escape, U+DC00 + byte.

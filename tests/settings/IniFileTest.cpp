@@ -59,8 +59,8 @@ const ReadCase kReadCases[] = {
     {"an unclosed header is no header", "[b]\r\n[a\r\nk=v\r\n", "a", "k", std::nullopt},
     {"a double-byte name", "[" + kPenalty + "]\r\n" + kPenalty + "=x\r\n", kPenalty, kPenalty, "x"},
     // Case folding looks at characters: the 'L' inside a double-byte character is no letter.
-    {"a second byte in the letter range is not folded", "[" + kPenaltyLowerL + "]\r\n" + kPenalty + "=x\r\n",
-     kPenalty, kPenalty, std::nullopt},
+    {"a second byte in the letter range is not folded", "[" + kPenaltyLowerL + "]\r\n" + kPenalty + "=x\r\n", kPenalty,
+     kPenalty, std::nullopt},
     {"a second byte ']' does not close the header", "[\x83]]\r\nk=v\r\n", "\x83]", "k", "v"},
     {"NUL bytes are ordinary bytes", std::string("[a]\r\nk=v\0w\r\n", 12), "a", "k", std::string("v\0w", 3)},
 };

@@ -64,7 +64,8 @@ Finished Wait(Child child) {
     Finished finished;
     char buffer[4096];
     ssize_t got;
-    while ((got = ::read(child.output, buffer, sizeof buffer)) > 0) finished.output.append(buffer, static_cast<std::size_t>(got));
+    while ((got = ::read(child.output, buffer, sizeof buffer)) > 0)
+        finished.output.append(buffer, static_cast<std::size_t>(got));
     ::close(child.output);
     int status = 0;
     ::waitpid(child.pid, &status, 0);
@@ -92,14 +93,17 @@ protected:
 
     // The helper at `helper`, in the environment with `changes` made: "NAME=value" sets a
     // variable, "-NAME" removes it.
-    static std::vector<std::string> CommandOf(const std::filesystem::path& helper, const std::vector<std::string>& changes,
+    static std::vector<std::string> CommandOf(const std::filesystem::path& helper,
+                                              const std::vector<std::string>& changes,
                                               std::vector<std::string> arguments) {
         std::vector<std::string> command;
         if (::geteuid() == 0) command = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         command.push_back("env");
         for (const std::string& change : changes) {
-            if (change.front() == '-') command.insert(command.end(), {"-u", change.substr(1)});
-            else command.push_back(change);
+            if (change.front() == '-')
+                command.insert(command.end(), {"-u", change.substr(1)});
+            else
+                command.push_back(change);
         }
         command.push_back(helper.string());
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -218,7 +222,9 @@ TEST_F(AsUnprivilegedUser, AnInstalledProgramKeepsTheSettingsInTheUsersOwnFile) 
 
     // XDG_CONFIG_HOME names the folder when it is set.
     const auto config = home / "config";
-    EXPECT_EQ(RunToEnd(CommandOf(helper, {"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"})).exitCode, 0);
+    EXPECT_EQ(
+        RunToEnd(CommandOf(helper, {"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"})).exitCode,
+        0);
     EXPECT_EQ(ReadBytes(config / "parumin" / "parumin.ini"), WriteSettingsInto(shippedBytes, named));
 
     // Without a usable HOME, or with a home the user cannot write, the save fails naming the
@@ -226,7 +232,8 @@ TEST_F(AsUnprivilegedUser, AnInstalledProgramKeepsTheSettingsInTheUsersOwnFile) 
     const Finished homeless = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"}));
     EXPECT_EQ(homeless.exitCode, 3);
     EXPECT_EQ(homeless.output, shipped.string() + " に書き込めません");
-    const Finished lockedOut = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + program.string()}, {"save-own", "x"}));
+    const Finished lockedOut =
+        RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + program.string()}, {"save-own", "x"}));
     EXPECT_EQ(lockedOut.exitCode, 3);
     EXPECT_EQ(lockedOut.output, (program / ".config" / "parumin" / "parumin.ini").string() + " に書き込めません");
 
@@ -240,7 +247,8 @@ TEST_F(AsUnprivilegedUser, AnInstalledProgramKeepsTheSettingsInTheUsersOwnFile) 
 TEST_F(AsUnprivilegedUser, AProgramInTheUsersOwnFolderWritesBesideItself) {
     const auto helper = InstallHelperIn(OwnFolder("mine"));
     const auto home = OwnFolder("home");
-    const Finished save = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + home.string()}, {"save-own", "たろう"}));
+    const Finished save =
+        RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + home.string()}, {"save-own", "たろう"}));
     EXPECT_EQ(save.exitCode, 0) << save.output;
     StoredSettings named;
     named.Name = "たろう";
@@ -274,9 +282,7 @@ TEST(Saving, AFullDiscLeavesTheOldFileAndNoTempFile) {
 }
 
 // The names of the temp files that a save left in the folder.
-std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
-    return OtherFiles(folder, {"parumin.ini"});
-}
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) { return OtherFiles(folder, {"parumin.ini"}); }
 
 TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
     TempFolder folder;
@@ -313,13 +319,15 @@ TEST(Saving, AKilledSaveLeavesEitherTheOldFileOrTheNewOne) {
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
         } else {
             const auto longest = std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count() * 3 / 2;
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest)(random)));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<long long>(0, longest)(random)));
         }
         ::kill(child.pid, SIGKILL);
         Wait(child);
 
         const std::string now = ReadBytes(file);
-        ASSERT_TRUE(now == firstFile || now == secondFile) << "round " << round << ": a torn file of " << now.size() << " bytes";
+        ASSERT_TRUE(now == firstFile || now == secondFile)
+            << "round " << round << ": a torn file of " << now.size() << " bytes";
         if (now == secondFile) ++secondSeen;
     }
     EXPECT_GT(secondSeen, 0);

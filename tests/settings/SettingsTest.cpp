@@ -100,13 +100,31 @@ struct IntegerCase {
 TEST(Settings, IntegersFollowTheConversionRulesAndFallBackToTheCurrentValue) {
     constexpr std::int32_t current = 33;
     const IntegerCase cases[] = {
-        {"-5", -5},  {"0", 0},         {"12", 12},     {"+12", 12},         {"  12", 12},
-        {"12  ", 12}, {"'12'", 12},    {"0x0A", 10},   {"0X0a", 10},        {"$A", 10},
-        {"xA", 10},  {"XA", 10},       {"$FFFFFFFF", -1}, {"2147483647", 2147483647},
+        {"-5", -5},
+        {"0", 0},
+        {"12", 12},
+        {"+12", 12},
+        {"  12", 12},
+        {"12  ", 12},
+        {"'12'", 12},
+        {"0x0A", 10},
+        {"0X0a", 10},
+        {"$A", 10},
+        {"xA", 10},
+        {"XA", 10},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
-        {"", current},          {"abc", current},  {"7.5", current},  {"12a", current},
-        {"0x", current},        {"$", current},    {"- 5", current},  {"2147483648", current},
-        {"$100000000", current}, {"１２", current},
+        {"", current},
+        {"abc", current},
+        {"7.5", current},
+        {"12a", current},
+        {"0x", current},
+        {"$", current},
+        {"- 5", current},
+        {"2147483648", current},
+        {"$100000000", current},
+        {"１２", current},
     };
     for (const IntegerCase& c : cases) {
         StoredSettings start;

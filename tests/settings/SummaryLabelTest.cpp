@@ -15,7 +15,7 @@ struct StartCase {
     std::int32_t problemCount;
     std::string problemCountLabel;  // Label11
     std::int32_t timeLimit;
-    std::string timeLimitLabel;     // Label12
+    std::string timeLimitLabel;  // Label12
 };
 
 TEST(SummaryLabels, ShowWhatTheFileHeldAfterTheCounterRule) {

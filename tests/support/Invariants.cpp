@@ -91,22 +91,25 @@ void CheckAnswerInputs(Broken& broken, const TDrillState& s, const DrillScreen& 
                          OnOff(inputs.problem) + ", digit keys " + OnOff(inputs.digits) + ", wipe key " +
                          OnOff(inputs.wipe) + ", check key " + OnOff(inputs.check));
     if (!AllDigits(s.AnswerText)) broken.push_back("the typed answer " + Quoted(s.AnswerText) + " holds a non-digit");
-    if (screen.CheckKeyEnabled && s.AnswerText.empty()) broken.push_back("the check key is offered for an empty answer");
+    if (screen.CheckKeyEnabled && s.AnswerText.empty())
+        broken.push_back("the check key is offered for an empty answer");
 }
 
 void CheckTexts(Broken& broken, const TDrillState& s, const DrillScreen& screen) {
     if (screen.PointsText != Number(s.Points) + "てん" && (screen.PointsText != kPointsCaption || s.Points != 0))
         broken.push_back("the points show " + Quoted(screen.PointsText) + " for " + Number(s.Points));
     if (screen.ProblemCountText != Number(s.ProblemCount))
-        broken.push_back("the problem count shows " + Quoted(screen.ProblemCountText) + " for " + Number(s.ProblemCount));
+        broken.push_back("the problem count shows " + Quoted(screen.ProblemCountText) + " for " +
+                         Number(s.ProblemCount));
     const std::optional<std::int32_t> minutes = Minutes(s.TimeLimit);
     if (!minutes || screen.TimeLimitText != Number(*minutes))
-        broken.push_back("the time limit shows " + Quoted(screen.TimeLimitText) + " minutes for " + Number(s.TimeLimit) +
-                         " seconds");
+        broken.push_back("the time limit shows " + Quoted(screen.TimeLimitText) + " minutes for " +
+                         Number(s.TimeLimit) + " seconds");
 
     const bool unknownFirst = screen.FirstOperandText == kUnknown;
     if (!unknownFirst && screen.FirstOperandText != Number(s.FirstOperand))
-        broken.push_back("the first operand shows " + Quoted(screen.FirstOperandText) + " for " + Number(s.FirstOperand));
+        broken.push_back("the first operand shows " + Quoted(screen.FirstOperandText) + " for " +
+                         Number(s.FirstOperand));
     if (screen.SecondOperandText != kUnknown && screen.SecondOperandText != Number(s.SecondOperand))
         broken.push_back("the second operand shows " + Quoted(screen.SecondOperandText) + " for " +
                          Number(s.SecondOperand));
@@ -176,8 +179,7 @@ std::vector<std::string> BrokenStateRules(const TDrillState& state, const DrillS
 PointsChange ExpectedPointsChange(PointsAction action, const DrillSnapshot& before) {
     const TDrillState& s = before.State;
     switch (action) {
-        case PointsAction::Check:
-            return CheckedAnswer(s);
+        case PointsAction::Check: return CheckedAnswer(s);
         case PointsAction::StartOrStop:
             // A stop takes back the points of the run; a start scores nothing.
             return {before.Screen.ClockRunning ? -std::int64_t{s.Solved} : 0, ""};
@@ -186,14 +188,12 @@ PointsChange ExpectedPointsChange(PointsAction action, const DrillSnapshot& befo
             if (before.Screen.ClockRunning && std::int64_t{s.Elapsed} + 1 == s.TimeLimit)
                 return {-std::int64_t{s.Solved}, "げんてん" + Number(s.Solved) + "てん！"};
             return {};
-        case PointsAction::Other:
-            return {};
+        case PointsAction::Other: return {};
     }
     return {};
 }
 
-std::vector<std::string> BrokenPointsRules(PointsAction action, const DrillSnapshot& before,
-                                           const DrillSnapshot& after,
+std::vector<std::string> BrokenPointsRules(PointsAction action, const DrillSnapshot& before, const DrillSnapshot& after,
                                            const std::vector<std::string>& messagesShown) {
     Broken broken;
     const PointsChange expected = ExpectedPointsChange(action, before);

@@ -45,8 +45,7 @@ PointsChange ExpectedPointsChange(PointsAction action, const DrillSnapshot& befo
 // Points changes only by the amounts the rules give: the change from `before` to `after`
 // must be the one ExpectedPointsChange gives (32-bit wrap-around allowed), and its message
 // must be among those shown during the operation.
-std::vector<std::string> BrokenPointsRules(PointsAction action, const DrillSnapshot& before,
-                                           const DrillSnapshot& after,
+std::vector<std::string> BrokenPointsRules(PointsAction action, const DrillSnapshot& before, const DrillSnapshot& after,
                                            const std::vector<std::string>& messagesShown);
 
 }  // namespace parumin

@@ -24,7 +24,8 @@ double Ink(QWidget& label, qreal ratio) {
     const double full = distance(text, background);
     double ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ink += std::min(1.0, distance(image.pixelColor(x, y), background) / full);
+        for (int x = 0; x < image.width(); ++x)
+            ink += std::min(1.0, distance(image.pixelColor(x, y), background) / full);
     return ink;
 }
 

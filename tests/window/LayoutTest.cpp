@@ -8,9 +8,7 @@
 namespace parumin::testing {
 namespace {
 
-QRect InClient(QWidget* widget, QWidget* client) {
-    return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
-}
+QRect InClient(QWidget* widget, QWidget* client) { return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()); }
 
 TEST_F(WindowTest, EveryControlSitsAtItsPlaceInsideTheClientArea) {
     Open();
@@ -63,12 +61,13 @@ TEST_F(WindowTest, StartsWithTheWelcomePanelAndOnlyTheStartAndKindKeysEnabled) {
     EXPECT_EQ(Text("Label11"), "2");
     EXPECT_EQ(Text("Label12"), "1");
     EXPECT_TRUE(Find("Panel6")->isVisible());
-    for (const char* hidden : {"Panel7", "Image2", "Image3", "Label23"}) EXPECT_FALSE(Find(hidden)->isVisible()) << hidden;
+    for (const char* hidden : {"Panel7", "Image2", "Image3", "Label23"})
+        EXPECT_FALSE(Find(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(form->Clock().isActive());
     EXPECT_EQ(QApplication::focusWidget(), Find("Edit1"));
     // The welcome panel lies over the sum and the start key; the keys on the right stay visible.
     QWidget* client = Find("Panel2")->parentWidget();
-    EXPECT_EQ(client->childAt(60, 120), Find("Panel6")) ;
+    EXPECT_EQ(client->childAt(60, 120), Find("Panel6"));
     EXPECT_NE(client->childAt(500, 300), Find("Panel6"));
 }
 
@@ -77,7 +76,7 @@ TEST_F(WindowTest, StackingAndTabOrder) {
     QWidget* client = Find("Panel2")->parentWidget();
     const QObjectList& children = client->children();
     auto indexOf = [&](const char* name) { return children.indexOf(Find(name)); };
-    EXPECT_GT(indexOf("Panel1"), indexOf("Panel2"));        // the rule lies over the sum
+    EXPECT_GT(indexOf("Panel1"), indexOf("Panel2"));         // the rule lies over the sum
     EXPECT_GT(indexOf("ColorButton12"), indexOf("Panel2"));  // so does the start key
     EXPECT_GT(indexOf("Panel7"), indexOf("Panel6"));
     EXPECT_EQ(Find("ColorButton1")->nextInFocusChain(), Find("ColorButton2"));
@@ -89,16 +88,18 @@ TEST_F(WindowTest, StackingAndTabOrder) {
 TEST_F(WindowTest, MenuTreeCaptionsAndFixedCheckMarks) {
     Open();
     const std::vector<std::pair<const char*, const char*>> captions{
-        {"File1", "ファイル"}, {"N1", "けいさんのしゅるい"}, {"N9", "かけざん（２けたｘ１けた）"},
-        {"N33", "２５ふん"},  {"N27", "４０もん"},          {"N28", "げんてんのうむ"},
-        {"N35", "ボーナスのばいりつ"}, {"N5", "しゅうりょう"}, {"N2", "へるぷ"}, {"N6", "ばーじょんじょうほう"}};
+        {"File1", "ファイル"},         {"N1", "けいさんのしゅるい"}, {"N9", "かけざん（２けたｘ１けた）"},
+        {"N33", "２５ふん"},           {"N27", "４０もん"},          {"N28", "げんてんのうむ"},
+        {"N35", "ボーナスのばいりつ"}, {"N5", "しゅうりょう"},       {"N2", "へるぷ"},
+        {"N6", "ばーじょんじょうほう"}};
     for (const auto& [name, caption] : captions) EXPECT_EQ(MenuItemNamed(*form, name)->text().toStdString(), caption);
     EXPECT_EQ(MenuItemNamed(*form, "N19")->parent(), MenuItemNamed(*form, "N7")->menu());
 
     MenuItemNamed(*form, "N12")->trigger();
     MenuItemNamed(*form, "N10")->trigger();
     for (const char* marked : {"N7", "N10", "N14"}) EXPECT_TRUE(MenuItemNamed(*form, marked)->isChecked()) << marked;
-    for (const char* plain : {"N12", "N8", "N29", "N30"}) EXPECT_FALSE(MenuItemNamed(*form, plain)->isChecked()) << plain;
+    for (const char* plain : {"N12", "N8", "N29", "N30"})
+        EXPECT_FALSE(MenuItemNamed(*form, plain)->isChecked()) << plain;
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "FormLookup.h"
 #include "ColorButton.h"
+#include "FormLookup.h"
 #include "Settings.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -33,7 +33,9 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
 
-    std::filesystem::path SettingsPath() const { return std::filesystem::path(m_folder.path().toStdString()) / "parumin.ini"; }
+    std::filesystem::path SettingsPath() const {
+        return std::filesystem::path(m_folder.path().toStdString()) / "parumin.ini";
+    }
 
     void WriteSettings(const StoredSettings& stored) { SaveSettings(SettingsPath(), stored); }
 
@@ -69,7 +71,8 @@ protected:
     void TypeOnKeys(const std::string& digits) {
         for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
             const int number = *it == '0' ? 10 : *it - '0';
-            QTest::mouseClick(Key(number), Qt::LeftButton, {}, QPoint(10, 10), QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(Key(number), Qt::LeftButton, {}, QPoint(10, 10),
+                              QApplication::doubleClickInterval() + 50);
         }
     }
     void SolveOnKeys() {

@@ -36,8 +36,10 @@ std::optional<std::int32_t> Reference(std::string_view text) {
     text.remove_prefix(start);
 
     std::size_t hexPrefix = 0;
-    if (text[0] == '$' || text[0] == 'x' || text[0] == 'X') hexPrefix = 1;
-    else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) hexPrefix = 2;
+    if (text[0] == '$' || text[0] == 'x' || text[0] == 'X')
+        hexPrefix = 1;
+    else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        hexPrefix = 2;
     if (hexPrefix > 0) {
         const std::string_view digits = text.substr(hexPrefix);
         if (digits.empty()) return std::nullopt;

@@ -67,19 +67,46 @@ public:
 
 const std::int32_t kCounts[] = {2, 0, 1, 5, 40, -5, 100000};
 const std::int32_t kLimits[] = {60, 0, 1, 5, 6, 150, -1, 2000000000};
-const char* const kTitles[] = {"くりあがりなしのたしざん", "くりあがりありのたしざん", "いろいろなたしざん",
-                               "くりさがりなしのひきざん", "くりさがりありのひきざん", "いろいろなひきざん",
-                               "２けたX１けたのかけざん", "", "ぱるみん"};
+const char* const kTitles[] = {"くりあがりなしのたしざん",
+                               "くりあがりありのたしざん",
+                               "いろいろなたしざん",
+                               "くりさがりなしのひきざん",
+                               "くりさがりありのひきざん",
+                               "いろいろなひきざん",
+                               "２けたX１けたのかけざん",
+                               "",
+                               "ぱるみん"};
 const char* const kSigns[] = {"＋", "－", "Ｘ", "", "X"};
 const char* const kPenalties[] = {"減点あり", "減点なし", "なし"};
-const char* const kMultipliers[] = {"0",    "0.25", "0.5",   "1",      "1.5 ", "5",   "abc", "",    "1e300",
-                                    "2e7",  "-3",   " 2.5 ", "+-5",    "1e-400", "nan", "0x10", ".75", "-0"};
+const char* const kMultipliers[] = {"0",   "0.25", "0.5",   "1",   "1.5 ",   "5",   "abc",  "",    "1e300",
+                                    "2e7", "-3",   " 2.5 ", "+-5", "1e-400", "nan", "0x10", ".75", "-0"};
 const char* const kNames[] = {"", "たろう", "<b>はなこ</b>", "ﾌﾟﾚｲﾔｰ", "a\tb"};
 
 enum class Step {
-    NewProblem, Digit, RightAnswer, WrongAnswer, LongAnswer, Wipe, Check, StartOrStop, Ticks, TimeBack,
-    TimeLimit, ProblemCount, Penalty, AdditionGroup, SubtractionGroup, Multiplication, NextKind,
-    ShowPanel, HidePanel, Multiplier, ResetMultipliers, TypeName, ConfirmName, CloseAndStartAgain,
+    NewProblem,
+    Digit,
+    RightAnswer,
+    WrongAnswer,
+    LongAnswer,
+    Wipe,
+    Check,
+    StartOrStop,
+    Ticks,
+    TimeBack,
+    TimeLimit,
+    ProblemCount,
+    Penalty,
+    AdditionGroup,
+    SubtractionGroup,
+    Multiplication,
+    NextKind,
+    ShowPanel,
+    HidePanel,
+    Multiplier,
+    ResetMultipliers,
+    TypeName,
+    ConfirmName,
+    CloseAndStartAgain,
     Count
 };
 
@@ -140,7 +167,8 @@ private:
         }
         const DrillSnapshot after = Snapshot();
         std::vector<std::string> broken = BrokenStateRules(after.State, after.Screen);
-        for (std::string& rule : BrokenPointsRules(action, before, after, m_view.messages)) broken.push_back(std::move(rule));
+        for (std::string& rule : BrokenPointsRules(action, before, after, m_view.messages))
+            broken.push_back(std::move(rule));
         if (broken.empty()) return;
         std::fprintf(stderr, "After these steps:\n");
         for (const std::string& step : m_log) std::fprintf(stderr, "  %s\n", step.c_str());
@@ -169,15 +197,12 @@ private:
                 if (s.DigitKeysEnabled) Apply("digit", PointsAction::Other, [&] { e.TypeDigit(digit); });
                 break;
             }
-            case Step::RightAnswer:
-                TypeNumber(std::to_string(State().ExpectedAnswer));
-                break;
-            case Step::WrongAnswer:
-                TypeNumber(std::to_string(State().ExpectedAnswer + 1 + m_input.Byte() % 5));
-                break;
+            case Step::RightAnswer: TypeNumber(std::to_string(State().ExpectedAnswer)); break;
+            case Step::WrongAnswer: TypeNumber(std::to_string(State().ExpectedAnswer + 1 + m_input.Byte() % 5)); break;
             case Step::LongAnswer: {
                 std::string digits;
-                for (int i = 10 + m_input.Byte() % 3; i > 0; --i) digits += static_cast<char>('0' + m_input.Byte() % 10);
+                for (int i = 10 + m_input.Byte() % 3; i > 0; --i)
+                    digits += static_cast<char>('0' + m_input.Byte() % 10);
                 TypeNumber(digits);
                 break;
             }
@@ -243,7 +268,8 @@ private:
                 const Kind kind = static_cast<Kind>(m_input.Byte() % kKindCount);
                 // -1 stands for a list with nothing selected.
                 const int item = static_cast<int>(m_input.Byte() % (kMultiplierItems.size() + 1)) - 1;
-                if (s.BonusPanelVisible) Apply("multiplier list", PointsAction::Other, [&] { e.ChooseMultiplier(kind, item); });
+                if (s.BonusPanelVisible)
+                    Apply("multiplier list", PointsAction::Other, [&] { e.ChooseMultiplier(kind, item); });
                 break;
             }
             case Step::ResetMultipliers:
@@ -268,8 +294,7 @@ private:
                 ReadSettingsFrom(m_file, m_stored);
                 StartProgram();
                 break;
-            case Step::Count:
-                break;
+            case Step::Count: break;
         }
     }
 

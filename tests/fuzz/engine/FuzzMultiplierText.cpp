@@ -69,7 +69,8 @@ std::optional<std::int32_t> ReferenceRound(double value) {
 void CheckRounding(double value, std::string_view text) {
     const std::optional<std::int32_t> rounded = parumin::RoundHalfEven(value);
     if (rounded != ReferenceRound(value)) Fail("RoundHalfEven differs from half-even rounding", text);
-    if (rounded && std::fabs(static_cast<double>(*rounded) - value) > 0.5) Fail("rounding moved more than a half", text);
+    if (rounded && std::fabs(static_cast<double>(*rounded) - value) > 0.5)
+        Fail("rounding moved more than a half", text);
 }
 
 }  // namespace
