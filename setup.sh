@@ -14,7 +14,7 @@ package_packages=("${play_packages[@]}" dpkg-dev file)
 test_packages=(
   "${package_packages[@]}" pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool openbox imagemagick x11-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test suite; `./setup.sh test` calls it once the packages are installed.
+#   0. every C and C++ source in the layout of .clang-format;
 #   1. the whole suite (every label, the Debian package's included) on `build`;
 #   2. the whole suite again on an AddressSanitizer + UndefinedBehaviorSanitizer build
 #      (build-asan), which must report nothing; the package, built without sanitizers, once is
@@ -24,6 +25,9 @@ configure() {
 }
 
 strict=(-DPARUMIN_WERROR=ON -DPARUMIN_REQUIRE_ALL_LAYERS=ON)
+
+echo "== format =="
+scripts/check-format.sh
 
 echo "== build =="
 configure build "${strict[@]}"
