@@ -86,9 +86,9 @@ protected:
         form->SetAboutBox(about.get());
         form->ShowCentred();
         // A busy machine can keep the window manager from answering for a while; ask again.
-        for (int attempt = 0; attempt < 3 && !form->isActiveWindow(); ++attempt) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
             form->activateWindow();
-            QTest::qWaitForWindowActive(form.get(), 10000);
+            if (QTest::qWaitForWindowActive(form.get(), 10000)) break;
         }
         EXPECT_TRUE(form->isActiveWindow());
         XInput::Settle(200);
