@@ -64,12 +64,14 @@ constexpr bool KindFitsControl(const ControlSpec& row) {
     return false;
 }
 
-// Every control of the main window, the welcome and bonus panels included, in the order in
+// The controls of the main window made with it, the welcome panel included, in the order in
 // which they are made; a parent comes before its children.
 std::span<const ControlSpec> MainWindowControls();
-// Bottom to top where controls overlap.
+// The bonus panel and its controls, in the same order: made when the panel is first shown.
+std::span<const ControlSpec> BonusPanelControls();
+// Bottom to top where controls overlap; a control not made yet is passed over.
 std::span<const AnySlot> MainWindowStacking();
-// The order in which Tab moves the focus.
+// The order in which Tab moves the focus; a control not made yet is passed over.
 std::span<const AnySlot> MainWindowTabOrder();
 
 // A control's object name, and the control itself once built.

@@ -22,7 +22,7 @@ constexpr int kDigitFont = 64;
 
 // The texts of labels and keys that show the drill's state are left empty here: the window
 // mirrors them from the state before it is first shown.
-constexpr ControlSpec kControls[] = {
+constexpr ControlSpec kMainControls[] = {
     // The top row.
     {K::Panel, PARUMIN_SLOT(Panel5), {}, 32, 16, 337, 73, "", Hex(0x39868C)},
     {K::Label, PARUMIN_SLOT(Label18), PARUMIN_SLOT(Panel5), 14, 24, 0, 0, "", kParentColor, Hex(0x00FFFF), 29},
@@ -102,8 +102,11 @@ constexpr ControlSpec kControls[] = {
     {K::NameBox, PARUMIN_SLOT(Edit1), PARUMIN_SLOT(Panel6), 112, 200, 185, 32},
     {K::Label, PARUMIN_SLOT(Label21), PARUMIN_SLOT(Panel6), 136, 272, 0, 0, "", kParentColor, clWindowText, 16},
     {K::PushButton, PARUMIN_SLOT(Button3), PARUMIN_SLOT(Panel6), 152, 336, 89, 33, "ＯＫ！"},
+};
 
-    // The bonus multiplier panel, hidden until the menu shows it.
+// The bonus multiplier panel. Few children ever open it, so it is made when the menu first
+// shows it rather than before the window's first paint.
+constexpr ControlSpec kBonusPanelControls[] = {
     {K::Panel, PARUMIN_SLOT(Panel7), {}, 32, 16, 513, 385, "", clBtnFace},
     {K::Label, PARUMIN_SLOT(Label26), PARUMIN_SLOT(Panel7), 48, 16, 291, 24, "ボーナスばいりつのせってい", kParentColor,
      Hex(0x008080)},
@@ -172,9 +175,11 @@ constexpr AnySlot kTabOrder[] = {
 
 }  // namespace
 
-static_assert(std::ranges::all_of(kControls, KindFitsControl), "a row's kind must make its member's class");
+static_assert(std::ranges::all_of(kMainControls, KindFitsControl), "a row's kind must make its member's class");
+static_assert(std::ranges::all_of(kBonusPanelControls, KindFitsControl), "a row's kind must make its member's class");
 
-std::span<const ControlSpec> MainWindowControls() { return kControls; }
+std::span<const ControlSpec> MainWindowControls() { return kMainControls; }
+std::span<const ControlSpec> BonusPanelControls() { return kBonusPanelControls; }
 std::span<const AnySlot> MainWindowStacking() { return kStacking; }
 std::span<const AnySlot> MainWindowTabOrder() { return kTabOrder; }
 

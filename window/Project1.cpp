@@ -1,5 +1,6 @@
-// ぱるみん: start-up. The drill window is made first, so it is the program's main window; the
-// About box follows, hidden; the event loop runs until the drill window has closed.
+// ぱるみん: start-up. The drill window is made first, so it is the program's main window (it
+// makes its About box when the menu first asks for it); the event loop runs until the drill
+// window has closed.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include "SettingsPlace.h"
 #include "Startup.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 int main(int argc, char* argv[]) {
     using namespace parumin;
@@ -25,8 +25,6 @@ int main(int argc, char* argv[]) {
     ConfigureApplication();
 
     TForm1 Form1(SettingsPlaceOfThisProgram());
-    TAboutBox AboutBox(&Form1);
-    Form1.SetAboutBox(&AboutBox);
     Form1.OnClosed = [] { QCoreApplication::quit(); };
     Form1.ShowCentred();
     return QApplication::exec();

@@ -52,10 +52,7 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     layout->addWidget(m_client);
 
     BuildControls(m_client, MainWindowControls(), m_controls);
-    for (const AnySlot& control : MainWindowStacking()) WidgetOf(m_controls, control)->raise();
-    const auto tabOrder = MainWindowTabOrder();
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(WidgetOf(m_controls, tabOrder[i - 1]), WidgetOf(m_controls, tabOrder[i]));
+    ArrangeControls();
 
     BuildMenu();
     ConnectControls();
@@ -85,8 +82,13 @@ namespace {
 using C = Form1Controls;
 
 constexpr std::pair<QPushButton * C::*, TForm1::Handler> kPushButtons[] = {
-    {&C::Button1, &TForm1::Button1Click}, {&C::Button2, &TForm1::Button2Click}, {&C::Button3, &TForm1::Button3Click},
-    {&C::Button4, &TForm1::Button4Click}, {&C::Button5, &TForm1::Button5Click},
+    {&C::Button1, &TForm1::Button1Click},
+    {&C::Button2, &TForm1::Button2Click},
+    {&C::Button3, &TForm1::Button3Click},
+};
+constexpr std::pair<QPushButton * C::*, TForm1::Handler> kBonusPanelButtons[] = {
+    {&C::Button4, &TForm1::Button4Click},
+    {&C::Button5, &TForm1::Button5Click},
 };
 
 constexpr std::pair<TColorButton * C::*, TForm1::Handler> kColorKeys[] = {
@@ -130,6 +132,26 @@ void TForm1::ConnectControls() {
     for (const auto& [key, handler] : kColorKeys)
         (m_controls.*key)->OnClick = [this, handler = handler] { Run(handler); };
     m_controls.Image3->OnClick = [this] { Run(&TForm1::Image3Click); };
+}
+
+void TForm1::ArrangeControls() {
+    QWidget* below = nullptr;
+    for (const AnySlot& control : MainWindowStacking())
+        if (QWidget* widget = WidgetOf(m_controls, control)) widget->raise();
+    for (const AnySlot& control : MainWindowTabOrder()) {
+        QWidget* widget = WidgetOf(m_controls, control);
+        if (!widget) continue;
+        if (below) setTabOrder(below, widget);
+        below = widget;
+    }
+}
+
+void TForm1::MakeBonusPanel() {
+    if (m_controls.Panel7) return;
+    BuildControls(m_client, BonusPanelControls(), m_controls);
+    ArrangeControls();
+    for (const auto& [button, handler] : kBonusPanelButtons)
+        connect(m_controls.*button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
     for (const KindControls& row : kKindControls)
         (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
 }
@@ -178,7 +200,6 @@ void TForm1::Mirror() noexcept {
     c.Label19->SetCaption(screen.Verdict);
     c.Label17->SetCaption(screen.PointsText);
     c.Label25->SetCaption(std::to_string(state.TimeBacksLeft));
-    for (const KindControls& row : kKindControls) (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);
     c.Label20->SetCaption(screen.WelcomeQuestion);
     c.Label21->SetCaption(screen.WelcomeSuffix);
 
@@ -193,7 +214,11 @@ void TForm1::Mirror() noexcept {
     c.Image2->setVisible(screen.HappyFaceVisible);
     c.Image3->setVisible(screen.SadFaceVisible);
     c.Panel6->setVisible(screen.WelcomeVisible);
-    c.Panel7->setVisible(screen.BonusPanelVisible);
+    if (c.Panel7) {
+        for (const KindControls& row : kKindControls)
+            (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);
+        c.Panel7->setVisible(screen.BonusPanelVisible);
+    }
 
     c.TrackBar1->Show(state.Solved, state.ProblemCount);
     c.TrackBar2->Show(state.Elapsed, state.TimeLimit);
@@ -271,8 +296,9 @@ std::string TForm1::NameBoxText() const {
     return text == ToQString(m_storedName) ? m_storedName : text.toStdString();
 }
 
+// A list that is not made yet has nothing selected.
 void TForm1::ChooseMultiplierFrom(const TListBox* list, Kind kind) {
-    m_engine.ChooseMultiplier(kind, list->SelectedIndex());
+    m_engine.ChooseMultiplier(kind, list ? list->SelectedIndex() : -1);
 }
 
 }  // namespace parumin

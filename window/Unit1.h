@@ -31,7 +31,6 @@ public:
     explicit TForm1(SettingsPlace settingsPlace, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
     // Shows the window centred on the desktop, with the name box ready for typing.
     void ShowCentred();
 
@@ -130,6 +129,10 @@ private:
 
     void BuildMenu();
     void ConnectControls();
+    // Raises the controls made so far in their stacking order and chains them in Tab order.
+    void ArrangeControls();
+    // Makes the bonus panel and its controls the first time it is asked for.
+    void MakeBonusPanel();
     void ChooseMultiplierFrom(const TListBox* list, Kind kind);
     // A time-limit or problem-count item: the engine's choice in the same place of its table.
     void ChooseTimeLimitOf(Handler item);
@@ -144,7 +147,7 @@ private:
     QWidget* m_client = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QTimer Timer1;
-    TAboutBox* AboutBox = nullptr;
+    TAboutBox* AboutBox = nullptr;  // made when the menu first asks for it
     Form1Controls m_controls{};
     QAction* File1 = nullptr;  // the menu "ファイル", closed during a run
 

@@ -34,7 +34,8 @@ void TForm1::Timer1Timer() { m_engine.Tick(); }
 
 void TForm1::N5Click() { close(); }
 void TForm1::N6Click() {
-    if (AboutBox) AboutBox->ShowInFront();
+    if (!AboutBox) AboutBox = new TAboutBox(this);
+    AboutBox->ShowInFront();
 }
 
 void TForm1::N7Click() { m_engine.SelectAdditionGroup(); }
@@ -67,7 +68,10 @@ void TForm1::N27Click() { ChooseProblemCountOf(&TForm1::N27Click); }
 
 void TForm1::N29Click() { m_engine.ChoosePenalty(kPenaltyOn); }
 void TForm1::N30Click() { m_engine.ChoosePenalty(kPenaltyOff); }
-void TForm1::N35Click() { m_engine.ShowBonusPanel(); }
+void TForm1::N35Click() {
+    MakeBonusPanel();
+    m_engine.ShowBonusPanel();
+}
 
 void TForm1::ListBox1Click() { ChooseMultiplierFrom(m_controls.ListBox1, Kind::NoCarryAddition); }
 void TForm1::ListBox3Click() { ChooseMultiplierFrom(m_controls.ListBox3, Kind::CarryAddition); }

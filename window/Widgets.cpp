@@ -151,18 +151,17 @@ void TLabel::Resize() {
     if (m_rightEdge >= 0) move(m_rightEdge - width(), y());
 }
 
-TImage::TImage(QWidget* parent, const QString& resource) : QLabel(parent) {
-    setPixmap(QPixmap(resource));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+TImage::TImage(QWidget* parent, const QString& resource) : QLabel(parent), m_resource(resource) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 // Drawn here, not by QLabel, which smooths a picture that it scales: on a screen of device
 // pixel ratio 2 each pixel of the art must stay one sharp block.
 void TImage::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull()) m_picture = QPixmap(m_resource);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(0, 0, pixmap());
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) { m_pressed = event->button() == Qt::LeftButton; }

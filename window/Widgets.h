@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QSlider>
 #include <QWidget>
 #include <functional>
@@ -86,6 +87,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString m_resource;
+    QPixmap m_picture;  // read on the first paint: a face that never shows is never read
     bool m_pressed = false;
 };
 

@@ -56,7 +56,8 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     StartByMouse();
     ASSERT_TRUE(TabTo(input, Key(12)));
     ChooseMenuItem("N2", "N6");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get(), 15000));
+    TAboutBox* about = AwaitAboutBox();
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
     input.KeyDown("Return");  // "オーケー" closes the box on the press
     XInput::Settle(150);
     input.KeyUp("Return");  // and the release comes up in the drill window
@@ -97,7 +98,8 @@ TEST_F(FocusAndKeys, AKeyDisabledWhileTheWindowIsInactiveLeavesAtMostOneOutline)
 
     // The time-out comes while the child looks at the About box.
     ChooseMenuItem("N2", "N6");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about.get(), 15000));
+    TAboutBox* about = AwaitAboutBox();
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
     ASSERT_TRUE(WaitUntil([&] { return !Screen().ClockRunning; }, 20000));
     EXPECT_FALSE(Key(1)->isEnabled());
 

@@ -68,7 +68,6 @@ class RealInputTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
     void TearDown() override {
-        about.reset();
         form.reset();
         XInput::Settle(50);
     }
@@ -82,8 +81,6 @@ protected:
     // the active window.
     TForm1& Open() {
         form = std::make_unique<TForm1>(SettingsPath());
-        about = std::make_unique<TAboutBox>(form.get());
-        form->SetAboutBox(about.get());
         form->ShowCentred();
         // A busy machine can keep the window manager from answering for a while; ask again.
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -160,6 +157,11 @@ protected:
         input.Click(Find("Button2"));
         WaitForBoxesToClose();
     }
+    // The window's About box once a menu click has made it, or null after the timeout.
+    TAboutBox* AwaitAboutBox(int timeoutMs = 15000) {
+        auto about = [this] { return form->findChild<TAboutBox*>(); };
+        return WaitUntil([&] { return about() != nullptr; }, timeoutMs) ? about() : nullptr;
+    }
     // Every colour button that shows the dotted focus outline.
     std::vector<int> OutlinedKeys() const {
         std::vector<int> outlined;
@@ -172,7 +174,6 @@ protected:
     XInput input;
     BoxAnswerer answerer{input};
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> about;
 };
 
 }  // namespace parumin::testing

@@ -126,9 +126,10 @@ TEST_F(BonusLists, ClicksAndArrowKeysChooseAMultiplier) {
 TEST_F(MouseAndLists, WindowTitlesAreExactlyTheirCaptions) {
     Open();
     ChooseMenuItem("N2", "N6");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get(), 15000));
+    TAboutBox* about = AwaitAboutBox();
+    ASSERT_TRUE(about && QTest::qWaitForWindowExposed(about, 15000));
     XInput::Settle(100);
-    EXPECT_EQ(input.WindowName(about.get()), "バージョンじょうほう");
+    EXPECT_EQ(input.WindowName(about), "バージョンじょうほう");
     EXPECT_EQ(input.WindowName(form.get()), "ぱるみん");
 }
 

@@ -87,16 +87,12 @@ void Monkey::EditSettingsFile() {
 
 Monkey::~Monkey() {
     if (m_form) m_form->PresentMessage = [](MessageKind, const std::string&) {};
-    m_about.reset();
     m_form.reset();
 }
 
 void Monkey::Open() {
-    m_about.reset();
     m_closed = false;
     m_form = std::make_unique<TForm1>(m_settingsFile);
-    m_about = std::make_unique<TAboutBox>(m_form.get());
-    m_form->SetAboutBox(m_about.get());
     m_form->PresentMessage = [this](MessageKind kind, const std::string& text) { Answer(kind, text); };
     m_form->OnClosed = [this] { m_closed = true; };
     m_form->ShowCentred();
@@ -334,9 +330,12 @@ void Monkey::CloseAndStartAgain(bool byMenu) {
 
 std::vector<QWidget*> Monkey::ClickTargets() const {
     std::vector<QWidget*> targets;
-    for (const ControlSpec& row : MainWindowControls()) targets.push_back(ControlNamed(*m_form, NameOf(row.control)));
-    if (m_about->isVisible())
-        for (QWidget* child : m_about->findChildren<QWidget*>()) targets.push_back(child);
+    // The bonus panel's controls are there once the menu has first shown it.
+    for (auto rows : {MainWindowControls(), BonusPanelControls()})
+        for (const ControlSpec& row : rows)
+            if (QWidget* control = ControlNamed(*m_form, NameOf(row.control))) targets.push_back(control);
+    if (TAboutBox* about = AboutBox(); about && about->isVisible())
+        for (QWidget* child : about->findChildren<QWidget*>()) targets.push_back(child);
     return targets;
 }
 
@@ -550,6 +549,10 @@ void Monkey::TypeName() {
 void Monkey::ChooseFromList() {
     const KindWidgets& row = kKindWidgets[Draw(kKindCount)];
     auto* list = static_cast<QListWidget*>(ControlNamed(*m_form, row.list));
+    if (!list) {  // the bonus panel has never been shown: there is no list to click
+        m_event = "list " + std::string(row.list) + ", not made yet";
+        return;
+    }
     const int item = static_cast<int>(Draw(static_cast<std::uint64_t>(list->count())));
     // The child scrolls the item into view, then clicks it (if the panel shows at all).
     list->scrollToItem(list->item(item));
@@ -591,10 +594,12 @@ void Monkey::Release(QWidget* hit, QPoint local, Qt::MouseButton button) {
     QApplication::sendEvent(hit, &event);
 }
 
+TAboutBox* Monkey::AboutBox() const { return m_form->findChild<TAboutBox*>(); }
+
 QWidget* Monkey::KeyTarget() const {
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (m_about->isVisible() && m_about->isActiveWindow())
-        return m_about->focusWidget() ? m_about->focusWidget() : m_about.get();
+    if (TAboutBox* about = AboutBox(); about && about->isVisible() && about->isActiveWindow())
+        return about->focusWidget() ? about->focusWidget() : about;
     return m_form->focusWidget() ? m_form->focusWidget() : m_form.get();
 }
 

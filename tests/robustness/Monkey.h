@@ -79,6 +79,8 @@ private:
     void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     QWidget* KeyTarget() const;
     std::vector<QWidget*> ClickTargets() const;
+    // The window's About box, once the menu has made it.
+    TAboutBox* AboutBox() const;
 
     void Answer(MessageKind kind, const std::string& text);
     void Note(std::string text);
@@ -97,7 +99,6 @@ private:
 
     std::filesystem::path m_settingsFile;
     std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<TAboutBox> m_about;
     std::vector<MenuEntry> m_menu;
     bool m_closed = false;
 

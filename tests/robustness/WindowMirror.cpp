@@ -77,7 +77,6 @@ std::vector<std::string> BrokenMirrorRules(TForm1& form) {
     mirror.Label("Label25", std::to_string(s.TimeBacksLeft));
     mirror.Label("Label20", screen.WelcomeQuestion);
     mirror.Label("Label21", screen.WelcomeSuffix);
-    for (const KindWidgets& row : kKindWidgets) mirror.Label(row.multiplierLabel, s.Multipliers[IndexOf(row.kind)]);
 
     // The ten digit keys share one state: each is checked against the drill's one flag, and
     // against each other so that a fault names the odd key out.
@@ -101,7 +100,13 @@ std::vector<std::string> BrokenMirrorRules(TForm1& form) {
     mirror.Visible("Image2", screen.HappyFaceVisible);
     mirror.Visible("Image3", screen.SadFaceVisible);
     mirror.Visible("Panel6", screen.WelcomeVisible);
-    mirror.Visible("Panel7", screen.BonusPanelVisible);
+    // The bonus panel is made when it is first shown; until then it can only be hidden.
+    if (ControlNamed(form, "Panel7")) {
+        mirror.Visible("Panel7", screen.BonusPanelVisible);
+        for (const KindWidgets& row : kKindWidgets) mirror.Label(row.multiplierLabel, s.Multipliers[IndexOf(row.kind)]);
+    } else {
+        mirror.Require(!screen.BonusPanelVisible, "the bonus panel shows but was never made");
+    }
     mirror.Bar("TrackBar1", s.Solved, s.ProblemCount);
     mirror.Bar("TrackBar2", s.Elapsed, s.TimeLimit);
 

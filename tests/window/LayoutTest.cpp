@@ -14,13 +14,17 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceInsideTheClientArea) {
     Open();
     QWidget* client = Find("Panel2")->parentWidget();
     EXPECT_EQ(client->size(), QSize(kClientWidth, kClientHeight));
-    for (const ControlSpec& row : MainWindowControls()) {
-        QWidget* control = ControlNamed(*form, NameOf(row.control));
-        SCOPED_TRACE(std::string(NameOf(row.control)));
-        EXPECT_TRUE(client->rect().contains(InClient(control, client)));
-        if (row.kind == ControlKind::Label || row.kind == ControlKind::RightLabel) continue;
-        if (row.kind == ControlKind::HiddenLabel) continue;
-        EXPECT_EQ(control->geometry(), QRect(row.x, row.y, row.width, row.height));
+    MenuItemNamed(*form, "N35")->trigger();  // the bonus panel is made when it is first shown
+    for (auto rows : {MainWindowControls(), BonusPanelControls()}) {
+        for (const ControlSpec& row : rows) {
+            QWidget* control = ControlNamed(*form, NameOf(row.control));
+            SCOPED_TRACE(std::string(NameOf(row.control)));
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(client->rect().contains(InClient(control, client)));
+            if (row.kind == ControlKind::Label || row.kind == ControlKind::RightLabel) continue;
+            if (row.kind == ControlKind::HiddenLabel) continue;
+            EXPECT_EQ(control->geometry(), QRect(row.x, row.y, row.width, row.height));
+        }
     }
     // A few places in client coordinates, through their panels.
     EXPECT_EQ(InClient(Find("Label18"), client).topLeft(), QPoint(32 + 14, 16 + 24));
@@ -61,8 +65,8 @@ TEST_F(WindowTest, StartsWithTheWelcomePanelAndOnlyTheStartAndKindKeysEnabled) {
     EXPECT_EQ(Text("Label11"), "2");
     EXPECT_EQ(Text("Label12"), "1");
     EXPECT_TRUE(Find("Panel6")->isVisible());
-    for (const char* hidden : {"Panel7", "Image2", "Image3", "Label23"})
-        EXPECT_FALSE(Find(hidden)->isVisible()) << hidden;
+    for (const char* hidden : {"Image2", "Image3", "Label23"}) EXPECT_FALSE(Find(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(!Find("Panel7") || !Find("Panel7")->isVisible());
     EXPECT_FALSE(form->Clock().isActive());
     EXPECT_EQ(QApplication::focusWidget(), Find("Edit1"));
     // The welcome panel lies over the sum and the start key; the keys on the right stay visible.
@@ -73,15 +77,26 @@ TEST_F(WindowTest, StartsWithTheWelcomePanelAndOnlyTheStartAndKindKeysEnabled) {
 
 TEST_F(WindowTest, StackingAndTabOrder) {
     Open();
+    PassWelcome();
+    MenuItemNamed(*form, "N35")->trigger();  // made now, the panel still lies over the welcome panel
     QWidget* client = Find("Panel2")->parentWidget();
     const QObjectList& children = client->children();
     auto indexOf = [&](const char* name) { return children.indexOf(Find(name)); };
     EXPECT_GT(indexOf("Panel1"), indexOf("Panel2"));         // the rule lies over the sum
     EXPECT_GT(indexOf("ColorButton12"), indexOf("Panel2"));  // so does the start key
     EXPECT_GT(indexOf("Panel7"), indexOf("Panel6"));
-    EXPECT_EQ(Find("ColorButton1")->nextInFocusChain(), Find("ColorButton2"));
-    EXPECT_EQ(Find("ColorButton9")->nextInFocusChain(), Find("Button1"));
-    EXPECT_EQ(Find("ColorButton12")->nextInFocusChain(), Find("Button2"));
+    // The next control in the chain that Tab stops at.
+    auto nextTabStop = [](QWidget* widget) {
+        do widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+        return widget;
+    };
+    EXPECT_EQ(nextTabStop(Find("ColorButton1")), Find("ColorButton2"));
+    EXPECT_EQ(nextTabStop(Find("ColorButton9")), Find("Button1"));
+    EXPECT_EQ(nextTabStop(Find("ColorButton12")), Find("Button2"));
+    EXPECT_EQ(nextTabStop(Find("Button3")), Find("ListBox1"));
+    EXPECT_EQ(nextTabStop(Find("ListBox2")), Find("Button4"));
+    EXPECT_EQ(nextTabStop(Find("Button4")), Find("Button5"));
     EXPECT_EQ(Find("TrackBar1")->focusPolicy(), Qt::NoFocus);
 }
 

@@ -62,15 +62,15 @@ TEST_F(WindowTest, TheAboutBoxOpensOnceAndComesToTheFront) {
     Open();
     MenuItemNamed(*form, "N6")->trigger();
     MenuItemNamed(*form, "N6")->trigger();
-    EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(about->isModal());
-    EXPECT_EQ(about->windowTitle().toStdString(), "バージョンじょうほう");
+    EXPECT_TRUE(About()->isVisible());
+    EXPECT_FALSE(About()->isModal());
+    EXPECT_EQ(About()->windowTitle().toStdString(), "バージョンじょうほう");
     EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
-    EXPECT_EQ(about->findChild<QLabel*>("Version")->text().toStdString(), "R２．３J");
-    about->findChild<QPushButton*>("OKButton")->click();
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(About()->findChild<QLabel*>("Version")->text().toStdString(), "R２．３J");
+    About()->findChild<QPushButton*>("OKButton")->click();
+    EXPECT_FALSE(About()->isVisible());
     MenuItemNamed(*form, "N6")->trigger();
-    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(About()->isVisible());
 }
 
 TEST_F(WindowTest, ThePanelsMultiplierDecidesTheBonus) {
@@ -94,9 +94,9 @@ TEST_F(WindowTest, ResetKeepsTheSelectionsAndAStoredMultiplierIsShownUnchanged) 
     stored.Multipliers[IndexOf(Kind::AssortedAddition)] = "2.5";
     WriteSettings(stored);
     Open();
+    MenuItemNamed(*form, "N35")->trigger();
     EXPECT_EQ(Text("Label38"), "2.5");
     EXPECT_EQ(Find<QListWidget>("ListBox4")->currentRow(), -1);
-    MenuItemNamed(*form, "N35")->trigger();
     auto* multiplication = Find<QListWidget>("ListBox2");
     QTest::mouseClick(multiplication->viewport(), Qt::LeftButton, {},
                       multiplication->visualItemRect(multiplication->item(0)).center());
@@ -115,8 +115,11 @@ TEST_F(WindowTest, ResetKeepsTheSelectionsAndAStoredMultiplierIsShownUnchanged) 
 
 TEST_F(WindowTest, AListHandlerWithNothingSelectedShowsTheIndexError) {
     Open();
+    form->Run(&TForm1::ListBox5Click);  // before the bonus panel is first shown
+    MenuItemNamed(*form, "N35")->trigger();
     form->Run(&TForm1::ListBox5Click);
-    EXPECT_EQ(boxes, (std::vector<Box>{{MessageKind::Error, "リストのインデックスが範囲を超えています (-1)"}}));
+    const Box indexError{MessageKind::Error, "リストのインデックスが範囲を超えています (-1)"};
+    EXPECT_EQ(boxes, (std::vector<Box>{indexError, indexError}));
     EXPECT_EQ(Text("Label39"), "0");
 }
 
@@ -145,7 +148,7 @@ TEST_F(WindowTest, AMessageThatCannotBeShownIsReportedAndTheWindowGoesOn) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.front(), (Box{MessageKind::Error, "表示できません."}));
     MenuItemNamed(*form, "N6")->trigger();
-    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(About()->isVisible());
 }
 
 // Even an error box that cannot be shown leaves the operation's guard by no throw.
@@ -154,7 +157,7 @@ TEST_F(WindowTest, AnErrorBoxThatCannotBeShownEndsNothingButTheOperation) {
     form->PresentMessage = [](MessageKind, const std::string&) { throw std::runtime_error("表示できません"); };
     EXPECT_NO_THROW(form->Run(&TForm1::ListBox5Click));  // no item selected: an index error
     MenuItemNamed(*form, "N6")->trigger();
-    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(About()->isVisible());
 }
 
 }  // namespace

@@ -47,10 +47,7 @@ protected:
     }
 
     TForm1& Open() {
-        about.reset();  // a child of the old window; it goes first
         form = std::make_unique<TForm1>(SettingsPath());
-        about = std::make_unique<TAboutBox>(form.get());
-        form->SetAboutBox(about.get());
         form->PresentMessage = [this](MessageKind kind, const std::string& text) { boxes.push_back({kind, text}); };
         form->ShowCentred();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -90,9 +87,11 @@ protected:
         return texts;
     }
 
+    // The window's About box, once the menu has made it.
+    TAboutBox* About() const { return form ? form->findChild<TAboutBox*>() : nullptr; }
+
     QTemporaryDir m_folder;
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TAboutBox> about;
     std::vector<Box> boxes;
 };
 
