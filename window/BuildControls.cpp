@@ -87,7 +87,7 @@ QWidget* Make(const ControlSpec& row, QWidget* parent) {
         case ControlKind::ColorKey: return MakeColorKey(row, parent);
         case ControlKind::PushButton: return MakePushButton(row, parent);
         case ControlKind::Picture: {
-            auto* picture = new TImage(parent, QString::fromUtf8(row.text));
+            auto* picture = new TImage(parent, row.text);
             picture->setGeometry(row.x, row.y, row.width, row.height);
             return picture;
         }

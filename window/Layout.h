@@ -19,7 +19,7 @@ enum class ControlKind {
     HiddenLabel,  // holds a value that is never shown
     ColorKey,     // a colour button: `color` is its face, `textColor` its caption
     PushButton,
-    Picture,  // `text` names the picture resource
+    Picture,  // `text` names the picture (PictureNamed)
     TrackBar,
     NameBox,  // the one-line edit box of the welcome panel
     ListBox,  // a list of the twelve multipliers

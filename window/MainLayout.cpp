@@ -88,8 +88,8 @@ constexpr ControlSpec kMainControls[] = {
     {K::Panel, PARUMIN_SLOT(Panel4), {}, 584, 512, 153, 65, "", Hex(0x5ECE72)},
     {K::Label, PARUMIN_SLOT(Label19), PARUMIN_SLOT(Panel4), 6, 4, 0, 0, "", kParentColor, Hex(0xFF0000), 24, Bold},
     {K::Label, PARUMIN_SLOT(Label17), PARUMIN_SLOT(Panel4), 8, 40, 0, 0, "", kParentColor, Hex(0x0000FF), 21, Italic},
-    {K::Picture, PARUMIN_SLOT(Image2), PARUMIN_SLOT(Panel4), 120, 32, 33, 33, ":/pictures/yattane.xpm"},
-    {K::Picture, PARUMIN_SLOT(Image3), PARUMIN_SLOT(Panel4), 120, 32, 33, 33, ":/pictures/gaan.xpm"},
+    {K::Picture, PARUMIN_SLOT(Image2), PARUMIN_SLOT(Panel4), 120, 32, 33, 33, "yattane"},
+    {K::Picture, PARUMIN_SLOT(Image3), PARUMIN_SLOT(Panel4), 120, 32, 33, 33, "gaan"},
     {K::Label, PARUMIN_SLOT(Label25), PARUMIN_SLOT(Panel4), 107, 52, 0, 0, "", Hex(0x83BA83), Hex(0xFFFF00), 11},
 
     // The welcome panel, over the left part of the window until "ＯＫ！".
@@ -97,7 +97,7 @@ constexpr ControlSpec kMainControls[] = {
     {K::Bevel, PARUMIN_SLOT(Bevel1), PARUMIN_SLOT(Panel6), 80, 16, 249, 49},
     {K::Label, PARUMIN_SLOT(Label22), PARUMIN_SLOT(Panel6), 96, 32, 0, 0, "ぱるみんにようこそ", kParentColor,
      clWindowText, 19},
-    {K::Picture, PARUMIN_SLOT(Image1), PARUMIN_SLOT(Panel6), 184, 88, 33, 33, ":/pictures/icon.xpm"},
+    {K::Picture, PARUMIN_SLOT(Image1), PARUMIN_SLOT(Panel6), 184, 88, 33, 33, "icon"},
     {K::Label, PARUMIN_SLOT(Label20), PARUMIN_SLOT(Panel6), 128, 160, 0, 0, "", kParentColor, clWindowText, 16},
     {K::NameBox, PARUMIN_SLOT(Edit1), PARUMIN_SLOT(Panel6), 112, 200, 185, 32},
     {K::Label, PARUMIN_SLOT(Label21), PARUMIN_SLOT(Panel6), 136, 272, 0, 0, "", kParentColor, clWindowText, 16},
@@ -112,7 +112,7 @@ constexpr ControlSpec kBonusPanelControls[] = {
      Hex(0x008080)},
     {K::Label, PARUMIN_SLOT(Label48), PARUMIN_SLOT(Panel7), 64, 56, 276, 16, "↓リストからえらんだばいりつをクリック↓",
      kParentColor, clWindowText, 16},
-    {K::Picture, PARUMIN_SLOT(Image4), PARUMIN_SLOT(Panel7), 400, 24, 33, 33, ":/pictures/smile.xpm"},
+    {K::Picture, PARUMIN_SLOT(Image4), PARUMIN_SLOT(Panel7), 400, 24, 33, 33, "smile"},
     {K::ListBox, PARUMIN_SLOT(ListBox1), PARUMIN_SLOT(Panel7), 24, 88, 73, 49},
     {K::Label, PARUMIN_SLOT(Label29), PARUMIN_SLOT(Panel7), 112, 88, 0, 13, "くりあがりなしのたしざん", kParentColor,
      clWindowText, 13},

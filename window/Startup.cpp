@@ -25,7 +25,3 @@ void ConfigureApplication() {
 }
 
 }  // namespace parumin
-
-// The pictures are compiled into this static library; its resource initialiser must be
-// called by name, or the linker may leave it out.
-void InitPictureResources() { Q_INIT_RESOURCE(pictures); }

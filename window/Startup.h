@@ -14,6 +14,3 @@ void InstallFontSubstitution();
 void ConfigureApplication();
 
 }  // namespace parumin
-
-// Makes the pictures compiled into the window library available under ":/pictures".
-void InitPictureResources();

@@ -15,6 +15,7 @@
 #include "DialogChar.h"
 #include "Failure.h"
 #include "Layout.h"
+#include "Pictures.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "Unit2.h"
@@ -35,10 +36,9 @@ void ShowBox(QWidget* parent, MessageKind kind, const std::string& text) {
 
 TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     : QWidget(parent), m_settingsPlace(std::move(settingsPlace)) {
-    InitPictureResources();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setWindowIcon(QIcon(":/pictures/icon.xpm"));
+    setWindowIcon(QIcon(PictureNamed("icon")));
     setFont(ProgramFont(kWindowFontHeight));
     PresentMessage = [this](MessageKind kind, const std::string& text) { ShowBox(this, kind, text); };
 
@@ -214,6 +214,9 @@ void TForm1::Mirror() noexcept {
     c.Image2->setVisible(screen.HappyFaceVisible);
     c.Image3->setVisible(screen.SadFaceVisible);
     c.Panel6->setVisible(screen.WelcomeVisible);
+    // The welcome panel covers the written sum whole; hidden under it, the sum's labels are not
+    // measured, and the window's first frame does not load their 133-pixel font.
+    c.Panel2->setVisible(!screen.WelcomeVisible);
     if (c.Panel7) {
         for (const KindControls& row : kKindControls)
             (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);

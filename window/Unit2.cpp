@@ -45,7 +45,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     auto* panel = new TPanel(this, clBtnFace, BevelCut::Lowered, BevelCut::Raised);
     panel->setObjectName("Panel1");
     panel->setGeometry(8, 8, 281, 161);
-    auto* icon = new TImage(panel, ":/pictures/icon.xpm");
+    auto* icon = new TImage(panel, "icon");
     icon->setObjectName("ProgramIcon");
     icon->setGeometry(32, 24, 33, 33);
     for (const AboutLabel& row : kLabels) {

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "Pictures.h"
+
 #include <algorithm>
 
 #include <QFontDatabase>
@@ -78,7 +80,15 @@ void TLabel::SetCaption(const std::string& text) {
     const QString caption = ToQString(text);
     if (caption == this->text() && !size().isEmpty()) return;
     setText(caption);
-    Resize();
+    if (isVisible())
+        Resize();
+    else
+        m_sizePending = true;
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    if (m_sizePending) Resize();
+    QLabel::showEvent(event);
 }
 
 namespace {
@@ -98,8 +108,7 @@ bool HasBoldFace(const QFont& font) {
 }  // namespace
 
 void TLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
-        m_drawsOwnBold = font().bold() && font().pixelSize() > kLargestBitmapGlyph && !HasBoldFace(font());
+    if (event->type() == QEvent::FontChange) m_drawsOwnBold.reset();
     QLabel::changeEvent(event);
 }
 
@@ -108,7 +117,9 @@ void TLabel::changeEvent(QEvent* event) {
 // stay sharp at any device pixel ratio. Only the glyphs of the part being painted are drawn: the
 // label of a very long answer is far wider than the window.
 void TLabel::paintEvent(QPaintEvent* event) {
-    if (!m_drawsOwnBold) return QLabel::paintEvent(event);
+    if (!m_drawsOwnBold)
+        m_drawsOwnBold = font().bold() && font().pixelSize() > kLargestBitmapGlyph && !HasBoldFace(font());
+    if (!*m_drawsOwnBold) return QLabel::paintEvent(event);
     if (m_glyphsText != text()) {
         QTextLayout layout(text(), font());
         QTextOption oneLine;
@@ -146,19 +157,20 @@ void TLabel::paintEvent(QPaintEvent* event) {
 }
 
 void TLabel::Resize() {
+    m_sizePending = false;
     const QSize hint = sizeHint();
     resize(m_fixedWidth > 0 ? m_fixedWidth : hint.width(), m_fixedHeight > 0 ? m_fixedHeight : hint.height());
     if (m_rightEdge >= 0) move(m_rightEdge - width(), y());
 }
 
-TImage::TImage(QWidget* parent, const QString& resource) : QLabel(parent), m_resource(resource) {
+TImage::TImage(QWidget* parent, std::string_view picture) : QLabel(parent), m_pictureName(picture) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 // Drawn here, not by QLabel, which smooths a picture that it scales: on a screen of device
 // pixel ratio 2 each pixel of the art must stay one sharp block.
 void TImage::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull()) m_picture = QPixmap(m_resource);
+    if (m_picture.isNull()) m_picture = PictureNamed(m_pictureName);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(0, 0, m_picture);

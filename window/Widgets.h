@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Color.h"
@@ -64,11 +65,15 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Resize();
-    bool m_drawsOwnBold = false;
-    QString m_glyphsText;  // the text whose glyphs are laid out below
+    // Both are worked out when first needed: each asks for the label's font, and a label that
+    // never shows (the sum under the welcome panel at start-up) need not load it.
+    bool m_sizePending = false;          // the caption changed while the label was out of sight
+    std::optional<bool> m_drawsOwnBold;  // decided on the first paint after a change of font
+    QString m_glyphsText;                // the text whose glyphs are laid out below
     QList<QGlyphRun> m_glyphs;
     int m_rightEdge = -1;
     int m_fixedWidth = 0;
@@ -78,7 +83,8 @@ private:
 // A picture drawn at its natural size in the top-left corner of its box; it can be clicked.
 class TImage : public QLabel {
 public:
-    TImage(QWidget* parent, const QString& resource);
+    // Shows the picture of that name (PictureNamed).
+    TImage(QWidget* parent, std::string_view picture);
     std::function<void()> OnClick;
 
 protected:
@@ -87,7 +93,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
+    std::string m_pictureName;
     QPixmap m_picture;  // read on the first paint: a face that never shows is never read
     bool m_pressed = false;
 };

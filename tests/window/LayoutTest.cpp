@@ -34,7 +34,8 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceInsideTheClientArea) {
 
 TEST_F(WindowTest, TheNumbersOfTheSumKeepTheirRightEdgeAndEveryLabelPaintsItsBackground) {
     Open();
-    PassWelcome();
+    PassWelcome();  // the sum's "？" were set while the welcome panel hid them
+    for (const char* name : {"Label1", "Label7", "Label10"}) EXPECT_EQ(Find(name)->geometry().right() + 1, 383) << name;
     Click(Key(12));
     Click("Button1");
     TypeOnKeys("123");
