@@ -8,7 +8,8 @@
 # returning child's (the file a close writes, with her name in it, beside it).
 #
 # Environment: BUILD_DIR (default build-bench), RUNS (measured runs per program after one warm-up,
-# default 7), INSTRUCTION_RUNS (runs under Valgrind per program, default 3), CLICKS (measured
+# default 7), PAINT_RUNS (short runs per program that only time the first paint, default 31),
+# INSTRUCTION_RUNS (runs under Valgrind per program, default 3), CLICKS (measured
 # clicks per program, default 50), JOBS (build jobs, default nproc), GAME (the game's binary,
 # default $BUILD_DIR/window/parumin; GAME=none measures the baseline alone).
 #
@@ -21,6 +22,7 @@ repo=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 cd "$repo"
 build=${BUILD_DIR:-build-bench}
 runs=${RUNS:-7}
+paint_runs=${PAINT_RUNS:-31}
 instruction_runs=${INSTRUCTION_RUNS:-3}
 clicks=${CLICKS:-50}
 jobs=${JOBS:-$(nproc)}
@@ -32,7 +34,7 @@ bench_settings=$build/bench/bench_settings
 results=$build/bench/results
 settings_files=$build/bench/settings-files
 report=docs/PERFORMANCE.md
-command_line="bench/run-benchmarks.sh (RUNS=$runs INSTRUCTION_RUNS=$instruction_runs CLICKS=$clicks)"
+command_line="bench/run-benchmarks.sh (RUNS=$runs PAINT_RUNS=$paint_runs INSTRUCTION_RUNS=$instruction_runs CLICKS=$clicks)"
 
 say() { echo "== $*" >&2; }
 
@@ -172,6 +174,25 @@ startup_run() { firstpaint_once "$1" "$results/$2.txt"; }
 measure_startup() {
   load_startup=$(load_now)
   interleave startup_run "${starts[@]}"
+}
+
+# The first paint alone: each program is stopped as soon as it has painted, so that many runs,
+# interleaved the same way, fit in a minute or two.
+paint_run() { # paint_run <start> <results name>
+  local line
+  prepare_start "$1"
+  if line=$("$firstpaint" -t 20 -m 0 -i 0 -- "${program_of[$1]}" 2>/dev/null); then
+    echo "$line" >>"$results/$2-paint.txt"
+  else
+    say "no paint from $1 (short run): $line"
+    echo "$1 $line" >>"$results/failed.txt"
+  fi
+}
+
+measure_paint() {
+  local runs=$paint_runs
+  load_paint=$(load_now)
+  interleave paint_run "${starts[@]}"
 }
 
 # ---- A program's window, driven by real input events ----
@@ -368,6 +389,8 @@ load1() { echo "${1%% *}"; }
 
 startup_rows() {
   local l
+  l=$(load1 "$load_paint")
+  both_starts "first paint after exec, $paint_runs short runs ⁶" paint_ms 1 ms "≤ 1.0 × baseline" "$l" -paint
   l=$(load1 "$load_startup")
   both_starts "first paint after exec" paint_ms 1 ms "≤ 1.0 × baseline" "$l"
   both_starts "first content (two colours)" content_ms 1 ms "" "$l"
@@ -549,6 +572,10 @@ write_report() {
     echo "harness notices the paint. To 3 s after first paint: every instruction until \`bench/firstpaint\`"
     echo "stopped the program 3 s after its first paint, the game on its welcome panel."
     echo
+    echo "⁶ The same time from $paint_runs further runs of each after one warm-up, interleaved the same"
+    echo "way, each program stopped as soon as it has painted (\`-t 20 -m 0 -i 0\`). With three times"
+    echo "the samples of the long runs, its medians are the steadier reading of the first paint."
+    echo
     echo "PSS shares each library page among the processes that map it, so other Qt programs"
     echo "running at the same time (tests, other builds' programs) lower it; RSS is steadier. Only"
     echo "the side-by-side ratio from one run means much."
@@ -574,6 +601,7 @@ rm -f "$results"/*.txt
 start_x
 place_game
 measure_startup
+measure_paint
 measure_instructions
 measure_idle_during_run
 measure_response
