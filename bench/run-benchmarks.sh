@@ -138,16 +138,16 @@ prepare_start() { # prepare_start <start>: the settings file that start finds, o
   esac
 }
 
-# One firstpaint line per run: first paint, memory 3 s later, then 10 s of idle CPU. A run without
-# a paint is logged and left out of the figures.
-firstpaint_once() { # firstpaint_once <start> <output file>
-  local line
-  prepare_start "$1"
-  if line=$("$firstpaint" -t 20 -m 3 -i 10 -- "${program_of[$1]}" 2>/dev/null); then
-    echo "$line" >>"$2"
+# One firstpaint line per run. A run without a paint is logged and left out of the figures.
+firstpaint_once() { # firstpaint_once <start> <output file> <firstpaint options>...
+  local line start=$1 output=$2
+  shift 2
+  prepare_start "$start"
+  if line=$("$firstpaint" -t 20 "$@" -- "${program_of[$start]}" 2>/dev/null); then
+    echo "$line" >>"$output"
   else
-    say "no paint from $1: $line"
-    echo "$1 $line" >>"$results/failed.txt"
+    say "no paint from $start ($*): $line"
+    echo "$start $line" >>"$results/failed.txt"
   fi
 }
 
@@ -169,7 +169,8 @@ interleave() { # interleave <function> <start>...: calls <function> <start> for 
   rm -f "$results"/warmup-*.txt
 }
 
-startup_run() { firstpaint_once "$1" "$results/$2.txt"; }
+# First paint, memory 3 s later, then 10 s of idle CPU.
+startup_run() { firstpaint_once "$1" "$results/$2.txt" -m 3 -i 10; }
 
 measure_startup() {
   load_startup=$(load_now)
@@ -178,16 +179,7 @@ measure_startup() {
 
 # The first paint alone: each program is stopped as soon as it has painted, so that many runs,
 # interleaved the same way, fit in a minute or two.
-paint_run() { # paint_run <start> <results name>
-  local line
-  prepare_start "$1"
-  if line=$("$firstpaint" -t 20 -m 0 -i 0 -- "${program_of[$1]}" 2>/dev/null); then
-    echo "$line" >>"$results/$2-paint.txt"
-  else
-    say "no paint from $1 (short run): $line"
-    echo "$1 $line" >>"$results/failed.txt"
-  fi
-}
+paint_run() { firstpaint_once "$1" "$results/$2-paint.txt" -m 0 -i 0; }
 
 measure_paint() {
   local runs=$paint_runs
