@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <span>
 
 #include "ColorButton.h"
 #include "DialogChar.h"
@@ -81,12 +82,14 @@ namespace {
 
 using C = Form1Controls;
 
-constexpr std::pair<QPushButton * C::*, TForm1::Handler> kPushButtons[] = {
+using ButtonRow = std::pair<QPushButton * C::*, TForm1::Handler>;
+
+constexpr ButtonRow kPushButtons[] = {
     {&C::Button1, &TForm1::Button1Click},
     {&C::Button2, &TForm1::Button2Click},
     {&C::Button3, &TForm1::Button3Click},
 };
-constexpr std::pair<QPushButton * C::*, TForm1::Handler> kBonusPanelButtons[] = {
+constexpr ButtonRow kBonusPanelButtons[] = {
     {&C::Button4, &TForm1::Button4Click},
     {&C::Button5, &TForm1::Button5Click},
 };
@@ -124,11 +127,17 @@ constexpr KindControls kKindControls[] = {
     {Kind::Multiplication, &C::ListBox2, &TForm1::ListBox2Click, &C::Label42},
 };
 
+// Each button runs its handler, inside the form's guard, when it is clicked.
+void ConnectButtons(TForm1& form, const Form1Controls& controls, std::span<const ButtonRow> rows) {
+    for (const auto& [button, handler] : rows)
+        QObject::connect(controls.*button, &QPushButton::clicked, &form,
+                         [&form, handler = handler] { form.Run(handler); });
+}
+
 }  // namespace
 
 void TForm1::ConnectControls() {
-    for (const auto& [button, handler] : kPushButtons)
-        connect(m_controls.*button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
+    ConnectButtons(*this, m_controls, kPushButtons);
     for (const auto& [key, handler] : kColorKeys)
         (m_controls.*key)->OnClick = [this, handler = handler] { Run(handler); };
     m_controls.Image3->OnClick = [this] { Run(&TForm1::Image3Click); };
@@ -150,8 +159,7 @@ void TForm1::MakeBonusPanel() {
     if (m_controls.Panel7) return;
     BuildControls(m_client, BonusPanelControls(), m_controls);
     ArrangeControls();
-    for (const auto& [button, handler] : kBonusPanelButtons)
-        connect(m_controls.*button, &QPushButton::clicked, this, [this, handler = handler] { Run(handler); });
+    ConnectButtons(*this, m_controls, kBonusPanelButtons);
     for (const KindControls& row : kKindControls)
         (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
 }
