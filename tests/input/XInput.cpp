@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -75,6 +76,14 @@ void XInput::Tap(const char* keysym) {
 
 void XInput::Type(const char* text) {
     for (const char* c = text; *c; ++c) Tap(std::string(1, *c).c_str());
+}
+
+void XInput::SetKeyRepeat(int delayMs, int perSecond) {
+    XAutoRepeatOn(m_display);
+    if (!XkbSetAutoRepeatRate(m_display, XkbUseCoreKbd, static_cast<unsigned>(delayMs),
+                              static_cast<unsigned>(1000 / perSecond)))
+        throw std::runtime_error("the X server refused the key repeat rate");
+    XSync(m_display, False);
 }
 
 std::string XInput::WindowName(const QWidget* window) const {

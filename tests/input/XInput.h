@@ -32,6 +32,10 @@ public:
     // Letters and digits, one tap each.
     void Type(const char* text);
 
+    // Turns the X server's key repeat on, as a desktop has it: a held key repeats after
+    // `delayMs`, `perSecond` times a second.
+    void SetKeyRepeat(int delayMs, int perSecond);
+
     // Lets Qt handle whatever has arrived, for at least `ms`.
     static void Settle(int ms = 60);
     // The title that the X server holds for a top-level widget's window.
