@@ -35,8 +35,8 @@ std::vector<long> Property(Display* display, ::Window window, Atom name, Atom ty
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<long> items;
-    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actualType, &format, &count, &after, &data) ==
+            Success &&
         data && format == 32) {
         const auto* values = reinterpret_cast<const long*>(data);
         items.assign(values, values + count);
@@ -46,8 +46,8 @@ std::vector<long> Property(Display* display, ::Window window, Atom name, Atom ty
 }
 
 bool WindowManagerSupports(Display* display, Atom feature) {
-    const std::vector<long> supported = Property(display, DefaultRootWindow(display),
-                                                 XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+    const std::vector<long> supported =
+        Property(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
     return std::find(supported.begin(), supported.end(), static_cast<long>(feature)) != supported.end();
 }
 
@@ -79,8 +79,7 @@ std::optional<QMargins> FrameBeforeShowing(QWidget& widget) {
     message.xclient.window = window;
     message.xclient.message_type = request;
     message.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &message);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
     XFlush(display);
 
     QElapsedTimer waited;

@@ -17,6 +17,7 @@
 #include "DialogChar.h"
 #include "Failure.h"
 #include "Layout.h"
+#include "NameBox.h"
 #include "Pictures.h"
 #include "Settings.h"
 #include "Startup.h"
@@ -260,7 +261,7 @@ void TForm1::FormCreate() {
     LoadSettings(m_settingsPlace, stored);
     m_engine.ApplyStoredSettings(stored);
     m_storedName = stored.Name;
-    m_controls.Edit1->setText(ToQString(stored.Name));
+    ShowStoredName(*m_controls.Edit1, ToQString(stored.Name));
     m_engine.Greet(m_storedName);
     m_engine.ShowSummaryLabels();
 }

@@ -28,7 +28,8 @@ std::string Answer(const DrillEngine& e) { return e.State().AnswerText; }
 std::string StartCaption(const DrillEngine& e) { return e.Screen().StartCaption; }
 std::string KindTitle(const DrillEngine& e) { return e.State().KindTitle; }
 std::string Problem(const DrillEngine& e) {
-    return e.Screen().FirstOperandText == "？" ? "？" : "drawn " + e.Screen().FirstOperandText + e.Screen().SecondOperandText;
+    return e.Screen().FirstOperandText == "？" ? "？"
+                                               : "drawn " + e.Screen().FirstOperandText + e.Screen().SecondOperandText;
 }
 std::string Welcome(const DrillEngine& e) { return e.Screen().WelcomeVisible ? "welcome" : "closed"; }
 
