@@ -38,8 +38,7 @@ void TNameValidator::AllowStoredName(const QString& shown) { m_allowed = Measure
 QValidator::State TNameValidator::validate(QString& text, int&) const {
     const Measure m = MeasureInCp932(text);
     if (m.bytes > kMaxValueBytes) return Invalid;
-    return std::includes(m_allowed.begin(), m_allowed.end(), m.unheld.begin(), m.unheld.end()) ? Acceptable
-                                                                                               : Invalid;
+    return std::includes(m_allowed.begin(), m_allowed.end(), m.unheld.begin(), m.unheld.end()) ? Acceptable : Invalid;
 }
 
 void MakeNameBox(QLineEdit& box) {

@@ -69,7 +69,7 @@ TEST_F(NameBoxTest, TheNameStopsAtTheBytesAReadGivesBackAndNeverInsideACharacter
     EXPECT_EQ(Box()->text().size(), 1023);
     Type("あ");  // two more bytes would be 2,048
     Commit("い");
-    Type("a");   // one more byte is 2,047
+    Type("a");  // one more byte is 2,047
     Type("b");
     EXPECT_EQ(refusals.count(), 4);
     std::string name;
