@@ -9,14 +9,14 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-}
-play_packages=(cmake ninja-build g++ qt6-base-dev fonts-ipafont-gothic)
+play_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev fonts-ipafont-gothic)
 package_packages=("${play_packages[@]}" dpkg-dev file)
 test_packages=(
   "${package_packages[@]}" pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool openbox imagemagick x11-utils
-  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev valgrind
+  libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian
 )
 case "$mode" in

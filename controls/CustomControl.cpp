@@ -110,6 +110,8 @@ void TCustomControl::focusOutEvent(QFocusEvent* event) {
 }
 
 void TCustomControl::keyPressEvent(QKeyEvent* event) {
+    // A press of a key already held here is its repeat, however the platform flags it: the
+    // press step runs again, and only the key's one real release clicks.
     FKeysPressedHere.insert(event->key());
     int key = event->key();
     KeyDown(key, event->modifiers());
@@ -119,8 +121,9 @@ void TCustomControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCustomControl::keyReleaseEvent(QKeyEvent* event) {
-    // X11 reports auto-repeat as release/press pairs; only the last release
-    // is the key really coming up.
+    // Some platforms report a held key's repeat as release/press pairs; only the last release
+    // is the key really coming up. (On X11 the window asks for repeated presses alone, since
+    // Qt can tell a made-up release only by the timing of the next press.)
     if (event->isAutoRepeat()) {
         event->ignore();
         return;

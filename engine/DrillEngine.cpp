@@ -243,14 +243,16 @@ void DrillEngine::TimeOutCheck() {
     m_screen.StartCaption = kStart;
     m_screen.ProblemKeyEnabled = false;
     DisableAnswerInputs();
-    m_screen.NextKindEnabled = true;
     Show("まにあわなかった～！" + m_screen.DisplayedName + "さん");
     // The deduction is the points this run earned, as a stop takes back; message and points agree.
     const std::int32_t deduction = m_state.Solved;
     Show("げんてん" + ToDecimal(deduction) + "てん！");
     m_state.Points = WrappingAdd(m_state.Points, -std::int64_t{deduction});
     RefreshPoints();
+    // The settings open again only once both messages are closed: ファイル first, then "⇔", as
+    // a stop opens them.
     m_screen.FileMenuEnabled = true;
+    m_screen.NextKindEnabled = true;
     m_playerBar.SetPosition(0);
 }
 

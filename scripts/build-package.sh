@@ -3,7 +3,7 @@
 # build without tests, with Debian's hardening flags, then `cpack -G DEB`. Prints the package's
 # path as its last line.
 #   scripts/build-package.sh <build dir> [cmake options...]
-# Needs cmake, ninja-build, g++, qt6-base-dev, dpkg-dev (dpkg-buildflags, dpkg-shlibdeps) and file.
+# Needs cmake, ninja-build, g++, qt6-base-dev, libx11-dev, dpkg-dev (dpkg-buildflags, dpkg-shlibdeps) and file.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 build_dir=${1:?usage: $0 <build dir> [cmake options...]}

@@ -5,6 +5,7 @@
 #include "ColorButton.h"
 #include "Kinds.h"
 #include "Layout.h"
+#include "NameBox.h"
 #include "Widgets.h"
 
 namespace parumin {
@@ -100,6 +101,7 @@ QWidget* Make(const ControlSpec& row, QWidget* parent) {
             auto* edit = new QLineEdit(parent);
             edit->setFont(FontOf(row));
             edit->setAttribute(Qt::WA_InputMethodEnabled);
+            MakeNameBox(*edit);
             edit->setGeometry(row.x, row.y, row.width, row.height);
             return edit;
         }

@@ -13,9 +13,11 @@
 #include <span>
 
 #include "ColorButton.h"
+#include "DesktopPlatform.h"
 #include "DialogChar.h"
 #include "Failure.h"
 #include "Layout.h"
+#include "NameBox.h"
 #include "Pictures.h"
 #include "Settings.h"
 #include "Startup.h"
@@ -47,9 +49,13 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     MainMenu1 = new QMenuBar(this);
+    // The menu bar is the desktop's, in the desktop's menu font; the form's font is for its controls.
+    MainMenu1->setFont(QApplication::font("QMenuBar"));
     layout->setMenuBar(MainMenu1);
+    // The client area is the form's colour however large the window is made: maximised, the
+    // controls stay where they are and the rest is the same colour.
     m_client = new TPanel(this, kWindowColor, BevelCut::None);
-    m_client->setFixedSize(kClientWidth, kClientHeight);
+    m_client->setMinimumSize(kClientWidth, kClientHeight);
     layout->addWidget(m_client);
 
     BuildControls(m_client, MainWindowControls(), m_controls);
@@ -61,8 +67,10 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, [this] { Run(&TForm1::Timer1Timer); });
     InstallDialogCharFilter(this);
 
-    // The window cannot be resized: every control keeps its place whatever the frame does.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is never smaller than its controls. It may grow, because an X11 window manager
+    // offers maximise only to a window that it may resize; the controls keep their places.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    ReportHeldKeysAsRepeatedPresses();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
@@ -253,7 +261,7 @@ void TForm1::FormCreate() {
     LoadSettings(m_settingsPlace, stored);
     m_engine.ApplyStoredSettings(stored);
     m_storedName = stored.Name;
-    m_controls.Edit1->setText(ToQString(stored.Name));
+    ShowStoredName(*m_controls.Edit1, ToQString(stored.Name));
     m_engine.Greet(m_storedName);
     m_engine.ShowSummaryLabels();
 }

@@ -141,6 +141,17 @@ TEST_F(RunTest, TheSixtiethTickEndsTheRunAndDeductsWhatTheRunEarned) {
     engine.Tick();
     EXPECT_EQ(view.Texts(), (Texts{"まにあわなかった～！ﾌﾟﾚｲﾔｰさん", "げんてん1てん！"}));
     EXPECT_EQ(view.messages[1].pointsBehind, 1);  // deducted after the message
+    // Behind both messages the run's input is closed and the settings are not yet open: "⇔"
+    // and ファイル open together after the last message, as after a stop.
+    for (const RecordingView::Message& message : view.messages) {
+        const DrillScreen& behind = message.screenBehind;
+        EXPECT_FALSE(behind.ClockRunning) << message.text;
+        EXPECT_FALSE(behind.NextKindEnabled) << message.text;
+        EXPECT_FALSE(behind.FileMenuEnabled) << message.text;
+        EXPECT_FALSE(behind.ProblemKeyEnabled || behind.DigitKeysEnabled || behind.WipeEnabled ||
+                     behind.CheckKeyEnabled)
+            << message.text;
+    }
     EXPECT_EQ(state().Points, 0);
     ExpectBetweenRuns("スタート");
     // The problem stays on show, but the lost race takes no more answers.

@@ -162,6 +162,11 @@ protected:
         auto about = [this] { return form->findChild<TAboutBox*>(); };
         return WaitUntil([&] { return about() != nullptr; }, timeoutMs) ? about() : nullptr;
     }
+    // Tabs until `target` has the keyboard focus; false when it never comes.
+    bool FocusByTab(QWidget* target) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i) input.Tap("Tab");
+        return QApplication::focusWidget() == target;
+    }
     // Every colour button that shows the dotted focus outline.
     std::vector<int> OutlinedKeys() const {
         std::vector<int> outlined;

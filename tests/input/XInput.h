@@ -5,6 +5,9 @@
 // take them before it returns.
 
 #include <QPoint>
+#include <QRect>
+#include <string>
+#include <vector>
 
 class QWidget;
 typedef struct _XDisplay Display;
@@ -31,6 +34,18 @@ public:
     void Tap(const char* keysym);
     // Letters and digits, one tap each.
     void Type(const char* text);
+
+    // Turns the X server's key repeat on, as a desktop has it: a held key repeats after
+    // `delayMs`, `perSecond` times a second.
+    void SetKeyRepeat(int delayMs, int perSecond);
+
+    // Moves the pointer to a point of the screen, in the X server's pixels.
+    void MoveToScreen(QPoint at);
+    // The window manager's frame around a top-level widget's window, on the screen.
+    QRect FrameOnScreen(const QWidget* window) const;
+    // The names of the atoms that a property of a top-level widget's window lists
+    // (_NET_WM_STATE, _NET_WM_ALLOWED_ACTIONS).
+    std::vector<std::string> AtomNames(const QWidget* window, const char* property) const;
 
     // Lets Qt handle whatever has arrived, for at least `ms`.
     static void Settle(int ms = 60);

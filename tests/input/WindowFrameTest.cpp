@@ -1,0 +1,97 @@
+// The drill window and its About box as the window manager frames them: the menu bar of a
+// desktop menu bar's height above the client area, the frame centred on the screen, and
+// maximise, played with real clicks on openbox's title bar.
+
+#include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
+
+#include "InputFixture.h"
+
+namespace parumin::testing {
+namespace {
+
+using WindowFrame = RealInputTest;
+
+bool Lists(const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The frame's middle lies on the middle of the screen's free area, to the pixel (an odd
+// difference of sizes leaves half a pixel over).
+void ExpectCentred(const QRect& frame) {
+    ASSERT_FALSE(frame.isNull()) << "the window manager has framed the window";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())), 1)
+        << "frame at x " << frame.left() << ", " << frame.width() << " wide";
+    EXPECT_LE(std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())), 1)
+        << "frame at y " << frame.top() << ", " << frame.height() << " high";
+}
+
+TEST_F(WindowFrame, TheMenuBarIsAsHighAsADesktopMenuBarAndTheClientAreaKeepsItsSize) {
+    Open();
+    QMainWindow desktop;  // a plain window with the same two menus, in the desktop's own font
+    desktop.menuBar()->addMenu(QString::fromUtf8("ファイル"));
+    desktop.menuBar()->addMenu(QString::fromUtf8("へるぷ"));
+    desktop.setCentralWidget(new QWidget);
+    desktop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop, 10000));
+
+    const auto* bar = form->findChild<QMenuBar*>();
+    EXPECT_EQ(bar->height(), desktop.menuBar()->height());
+    EXPECT_EQ(QFontInfo(bar->font()).pixelSize(), QFontInfo(desktop.menuBar()->font()).pixelSize());
+    const QWidget* client = Find("Panel5")->parentWidget();
+    EXPECT_EQ(client->size(), QSize(759, 594));
+    EXPECT_EQ(client->mapTo(form.get(), QPoint(0, 0)), QPoint(0, bar->height()));
+    EXPECT_EQ(Find("Panel5")->mapTo(client, QPoint(0, 0)), QPoint(32, 16));
+    EXPECT_EQ(form->size(), QSize(759, bar->height() + 594));
+}
+
+TEST_F(WindowFrame, TheWindowAndTheAboutBoxAreCentredWithTheirFrames) {
+    Open();
+    ExpectCentred(input.FrameOnScreen(form.get()));
+    ChooseMenuItem("N2", "N6");
+    TAboutBox* about = AwaitAboutBox();
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
+    ExpectCentred(input.FrameOnScreen(about));
+}
+
+TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsBefore) {
+    Open();
+    const std::vector<std::string> actions = input.AtomNames(form.get(), "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(Lists(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ") && Lists(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+    const QRect before = input.FrameOnScreen(form.get());
+    const QSize sizeBefore = form->size();
+    const QPoint keyBefore = Key(12)->mapTo(form.get(), QPoint(0, 0));
+    auto doubleClickTitle = [&] {
+        const QRect frame = input.FrameOnScreen(form.get());
+        const int clientTop = form->mapToGlobal(QPoint(0, 0)).y();
+        input.MoveToScreen({frame.center().x(), (frame.top() + clientTop) / 2});
+        for (int click = 0; click < 2; ++click) {
+            input.ButtonDown();
+            input.ButtonUp();
+        }
+    };
+
+    doubleClickTitle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 10000)) << "openbox maximised the window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() > sizeBefore.width(); }, 10000));
+    XInput::Settle(300);
+    const std::vector<std::string> state = input.AtomNames(form.get(), "_NET_WM_STATE");
+    EXPECT_TRUE(Lists(state, "_NET_WM_STATE_MAXIMIZED_HORZ") && Lists(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    EXPECT_EQ(Key(12)->mapTo(form.get(), QPoint(0, 0)), keyBefore);
+    // What the screen shows beyond the drill's own area is the form's colour.
+    const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
+    for (const QPoint at : {QPoint(shot.width() - 8, shot.height() - 8), QPoint(shot.width() - 8, 600)})
+        EXPECT_EQ(shot.pixelColor(at), QColor(0xA9, 0x9C, 0x6B)) << at.x() << "," << at.y();
+
+    doubleClickTitle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized() && form->size() == sizeBefore; }, 10000))
+        << "restored to " << form->width() << " x " << form->height();
+    XInput::Settle(300);
+    EXPECT_EQ(input.FrameOnScreen(form.get()), before);
+    EXPECT_EQ(Key(12)->mapTo(form.get(), QPoint(0, 0)), keyBefore);
+}
+
+}  // namespace
+}  // namespace parumin::testing
