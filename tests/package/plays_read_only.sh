@@ -16,7 +16,7 @@ dpkg-deb -x "$package" "$root"
 program=$root/usr/bin/parumin
 source "$(dirname "$0")/../e2e/lib.sh" "$program" "$x11close"
 source "$(dirname "$0")/play.sh"
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work" "$root"' EXIT
+trap 'kill "${pid:-0}" 2>/dev/null || true; chmod -R u+w "$root"; rm -rf "$work" "$root"' EXIT
 chmod 755 "$root"
 chmod 711 "$work"
 unpacked=$(listing "$root")
