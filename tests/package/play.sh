@@ -17,9 +17,14 @@ new_home() {
 # other characters xdotool maps a spare key for a moment, and the program may read that key
 # after the map has been put back.
 play() {
-  local home=$1 name=$2
+  local home=$1 name=$2 kept=() variable
   shift 2
-  env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@" &
+  # A sanitizer build's options (the suppressions of other libraries' leaks) go along.
+  for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -z "${!variable:-}" ] || kept+=("$variable=${!variable}")
+  done
+  env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    "${kept[@]}" "$@" &
   pid=$!
   window=
   for _ in $(seq 150); do
