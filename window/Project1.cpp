@@ -1,6 +1,10 @@
 // ぱるみん: start-up. The drill window is made first, so it is the program's main window (it
 // makes its About box when the menu first asks for it); the event loop runs until the drill
 // window has closed.
+//
+// The build links this file twice: the build's own program is a portable copy, and the one
+// that `cmake --install` installs is built with PARUMIN_INSTALLED_COPY (SettingsPlace.h says
+// where each keeps its settings).
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,6 +15,16 @@
 #include "SettingsPlace.h"
 #include "Startup.h"
 #include "Unit1.h"
+
+namespace {
+
+#ifdef PARUMIN_INSTALLED_COPY
+constexpr parumin::CopyKind kThisCopy = parumin::CopyKind::Installed;
+#else
+constexpr parumin::CopyKind kThisCopy = parumin::CopyKind::Portable;
+#endif
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace parumin;
@@ -24,7 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ConfigureApplication();
 
-    TForm1 Form1(SettingsPlaceOfThisProgram());
+    TForm1 Form1(SettingsPlaceOfThisProgram(kThisCopy));
     Form1.OnClosed = [] { QCoreApplication::quit(); };
     Form1.ShowCentred();
     return QApplication::exec();

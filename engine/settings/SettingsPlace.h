@@ -1,12 +1,13 @@
 #pragma once
-// Where the settings file is read and written. It lies beside the program; when the program's
-// folder cannot be written by the user (an installed copy), the user's own file stands in for
-// it, as Windows redirects a program that writes beside itself in a protected folder:
-//  - reading takes the per-user file when it exists, else the file beside the program (which
-//    an administrator may ship as the defaults), else nothing;
-//  - writing goes beside the program when its folder is writable by the user, else into the
-//    per-user file, whose folders are made private (0700); the first per-user file starts
-//    from the lines of the file beside the program, so that whatever else it holds stays.
+// Where a copy of the program keeps its settings: one file, decided once at start, that a load
+// reads and a save writes. Which copy it is comes from the build, never from the folder modes:
+//  - a portable copy (the build's own program, or one copied into a folder of the user's)
+//    reads and writes the file beside itself, and never looks at the per-user file;
+//  - an installed copy (a package, or `cmake --install` into any prefix) reads and writes the
+//    user's own file, whose folders are made private (0700), for every user, root included,
+//    and never writes into its own folder. A file shipped beside it (an administrator's
+//    defaults) is read while the user has no file of their own, and the first per-user file
+//    starts from its lines, so that whatever else it holds stays; it is never written.
 // This type only names the places; Settings.h reads and writes them.
 
 #include <filesystem>
@@ -14,32 +15,35 @@
 
 namespace parumin {
 
+enum class CopyKind { Portable, Installed };
+
 class SettingsPlace {
 public:
-    // One file, read and written where it is, whatever its folder allows. Implicit, so that
-    // a path stands for a place wherever one is asked for.
+    // A portable copy's place: one file, read and written where it is. Implicit, so that a path
+    // stands for a place wherever one is asked for.
     SettingsPlace(std::filesystem::path file);  // NOLINT(google-explicit-constructor)
 
-    // The file beside the program and the per-user file that stands in for it: nothing when
-    // no per-user path can be formed, and then a folder that cannot be written is an error.
-    SettingsPlace(std::filesystem::path beside, std::optional<std::filesystem::path> perUser);
+    // An installed copy's place: the file shipped beside the program, and the per-user file
+    // (nothing when no per-user path can be formed, and then a save fails).
+    static SettingsPlace Installed(std::filesystem::path shipped, std::optional<std::filesystem::path> perUser);
 
     const std::filesystem::path& Beside() const { return m_beside; }
     const std::optional<std::filesystem::path>& PerUser() const { return m_perUser; }
-    bool MayRedirect() const { return m_mayRedirect; }
+    CopyKind Kind() const { return m_kind; }
 
     // The file that a load reads.
     std::filesystem::path FileToRead() const;
-    // Whether a save goes beside the program (a write-protected file there is then an error,
-    // since protecting it was the user's choice) rather than to the per-user file.
-    bool WritesBeside() const;
+    // Whether a save goes beside the program (a portable copy) rather than to the per-user file.
+    bool WritesBeside() const { return m_kind == CopyKind::Portable; }
 
     bool operator==(const SettingsPlace&) const = default;
 
 private:
+    SettingsPlace(std::filesystem::path beside, std::optional<std::filesystem::path> perUser, CopyKind kind);
+
     std::filesystem::path m_beside;
     std::optional<std::filesystem::path> m_perUser;
-    bool m_mayRedirect;
+    CopyKind m_kind;
 };
 
 // $XDG_CONFIG_HOME/parumin/parumin.ini, or $HOME/.config/parumin/parumin.ini when
@@ -47,13 +51,9 @@ private:
 // empty or not absolute). The arguments are the variables' values, null when unset.
 std::optional<std::filesystem::path> PerUserSettingsPath(const char* xdgConfigHome, const char* home);
 
-// The running program's place: its file beside the executable (SettingsPath.h) and the
-// per-user file of its environment.
-SettingsPlace SettingsPlaceOfThisProgram();
-
-// Whether the user may create and replace files in the folder. A folder without a write bit
-// for anyone counts as protected even for a privileged user who could write it anyway.
-bool IsFolderWritableByUser(const std::filesystem::path& folder);
+// The running program's place as a copy of the given kind: the file beside the executable
+// (SettingsPath.h), and for an installed copy the per-user file of its environment.
+SettingsPlace SettingsPlaceOfThisProgram(CopyKind kind);
 
 // Makes the folder and any missing parent, each new one readable, writable and searchable
 // by its owner only (0700). Throws std::system_error when one cannot be made.

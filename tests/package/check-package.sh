@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# What the package holds and asks for, and lintian's verdict (no error).
+# What the package holds and asks for, the desktop validators' verdicts on its menu entry and
+# metainfo (not even a hint: one main category, so menus list the game once, and a release entry
+# for this version), and lintian's verdict (no error).
 #   check-package.sh <package.deb>
 set -euo pipefail
 package=$1
@@ -23,8 +25,24 @@ done
 exec_line=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/applications/parumin.desktop | grep '^Exec=')
 [ "$exec_line" = "Exec=parumin" ] || fail "the menu entry says $exec_line"
 
+# The validators read the files as the package installs them.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$package" "$unpacked"
+entry=$unpacked/usr/share/applications/parumin.desktop
+metainfo=$unpacked/usr/share/metainfo/io.github.parumin.parumin.metainfo.xml
+said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the menu entry: $said"
+[ -z "$said" ] || fail "desktop-file-validate says: $said"
+# appstreamcli prints one line of success even when it has nothing to say; its findings are the
+# lines that start with a level letter (Error, Warning, Info, Pedantic).
+said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli rejects the metainfo: $said"
+! grep -E '^[EWIP]: ' <<<"$said" || fail "appstreamcli validate --pedantic has findings"
+version=$(dpkg-deb -f "$package" Version)
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
+  fail "the metainfo has no release entry for $version"
+
 status=0
 report=$(lintian --fail-on error "$package" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
 [ "$status" -eq 0 ] || fail "lintian reports an error"
-echo "PASS: the package holds the program and its desktop files, and lintian reports no error"
+echo "PASS: the package holds the program and its desktop files, the validators and lintian find nothing"

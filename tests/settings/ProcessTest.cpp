@@ -196,64 +196,75 @@ TEST_F(AsUnprivilegedUser, AnUnreadableFileLoadsNothing) {
     EXPECT_EQ(load.output, "|2");
 }
 
-// An installed program: its folder belongs to another user, who shipped a settings file in it.
-TEST_F(AsUnprivilegedUser, AnInstalledProgramKeepsTheSettingsInTheUsersOwnFile) {
-    const auto program = m_folder / "installed";
-    std::filesystem::create_directory(program);
+// An installed copy in a folder that the user may write (as root may write /usr/bin), with a
+// settings file shipped in it: the user's own file is read and written, the folder never.
+TEST_F(AsUnprivilegedUser, AnInstalledCopyKeepsTheSettingsInTheUsersOwnFile) {
+    const auto program = OwnFolder("installed");
     const auto helper = InstallHelperIn(program);
     const auto shipped = program / "settings_helper.ini";
     const std::string shippedBytes = "; from the school\r\n[mondaisuu]\r\nmondaisuu=10\r\n[school]\r\nroom=3\r\n";
     WriteBytes(shipped, shippedBytes);
-    ::chmod(program.c_str(), 0555);  // for an unprivileged tester, who owns it
     const auto home = OwnFolder("home");
     const std::string homeIs = "HOME=" + home.string();
+    const auto run = [&](const std::vector<std::string>& changes, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin() + 1, "installed");
+        return RunToEnd(CommandOf(helper, changes, std::move(arguments)));
+    };
     StoredSettings named;
     named.Name = "たろう";
 
     // The shipped file gives the defaults; the first save starts the user's own file from it.
-    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "|10");
-    const Finished save = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"save-own", "たろう"}));
+    EXPECT_EQ(run({"-XDG_CONFIG_HOME", homeIs}, {"load-own"}).output, "|10");
+    const Finished save = run({"-XDG_CONFIG_HOME", homeIs}, {"save-own", "たろう"});
     EXPECT_EQ(save.exitCode, 0) << save.output;
     const auto perUser = home / ".config" / "parumin" / "parumin.ini";
     EXPECT_EQ(ReadBytes(perUser), WriteSettingsInto(shippedBytes, named));
     EXPECT_EQ(ModeOf(home / ".config"), 0700u);
     EXPECT_EQ(ModeOf(perUser.parent_path()), 0700u);
-    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "たろう|2");
+    EXPECT_EQ(run({"-XDG_CONFIG_HOME", homeIs}, {"load-own"}).output, "たろう|2");
 
     // XDG_CONFIG_HOME names the folder when it is set.
     const auto config = home / "config";
-    EXPECT_EQ(
-        RunToEnd(CommandOf(helper, {"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"})).exitCode,
-        0);
+    EXPECT_EQ(run({"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"}).exitCode, 0);
     EXPECT_EQ(ReadBytes(config / "parumin" / "parumin.ini"), WriteSettingsInto(shippedBytes, named));
 
     // Without a usable HOME, or with a home the user cannot write, the save fails naming the
-    // file it could not write.
-    const Finished homeless = RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"}));
+    // file it could not write, and writes nothing beside the program either.
+    const Finished homeless = run({"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"});
     EXPECT_EQ(homeless.exitCode, 3);
     EXPECT_EQ(homeless.output, shipped.string() + " に書き込めません");
-    const Finished lockedOut =
-        RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + program.string()}, {"save-own", "x"}));
+    const auto locked = m_folder / "locked";
+    std::filesystem::create_directory(locked);
+    ::chmod(locked.c_str(), 0555);  // for an unprivileged tester, who owns it
+    const Finished lockedOut = run({"-XDG_CONFIG_HOME", "HOME=" + locked.string()}, {"save-own", "x"});
     EXPECT_EQ(lockedOut.exitCode, 3);
-    EXPECT_EQ(lockedOut.output, (program / ".config" / "parumin" / "parumin.ini").string() + " に書き込めません");
+    EXPECT_EQ(lockedOut.output, (locked / ".config" / "parumin" / "parumin.ini").string() + " に書き込めません");
 
     EXPECT_EQ(ReadBytes(shipped), shippedBytes);
     EXPECT_EQ(OtherFiles(program, {"settings_helper", "settings_helper.ini"}), std::vector<std::string>{});
-    EXPECT_EQ(RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", homeIs}, {"load-own"})).output, "たろう|2");
-    ::chmod(program.c_str(), 0755);
+    EXPECT_EQ(run({"-XDG_CONFIG_HOME", homeIs}, {"load-own"}).output, "たろう|2");
+    ::chmod(locked.c_str(), 0755);
 }
 
-// A copy in the user's own folder keeps its file beside itself, as it always did.
-TEST_F(AsUnprivilegedUser, AProgramInTheUsersOwnFolderWritesBesideItself) {
+// A portable copy in the user's own folder, while the same user has a per-user file (from an
+// installed copy): it reads the file it writes, the one beside itself.
+TEST_F(AsUnprivilegedUser, APortableCopyReadsAndWritesOnlyTheFileBesideIt) {
     const auto helper = InstallHelperIn(OwnFolder("mine"));
     const auto home = OwnFolder("home");
-    const Finished save =
-        RunToEnd(CommandOf(helper, {"-XDG_CONFIG_HOME", "HOME=" + home.string()}, {"save-own", "たろう"}));
+    const auto perUser = home / ".config" / "parumin" / "parumin.ini";
+    std::filesystem::create_directories(perUser.parent_path());
+    const std::string perUserBytes = "[namae]\r\nnamae=installed\r\n[mondaisuu]\r\nmondaisuu=10\r\n";
+    WriteBytes(perUser, perUserBytes);
+    const std::vector<std::string> environment = {"-XDG_CONFIG_HOME", "HOME=" + home.string()};
+
+    EXPECT_EQ(RunToEnd(CommandOf(helper, environment, {"load-own", "portable"})).output, "|2");
+    const Finished save = RunToEnd(CommandOf(helper, environment, {"save-own", "portable", "たろう"}));
     EXPECT_EQ(save.exitCode, 0) << save.output;
     StoredSettings named;
     named.Name = "たろう";
     EXPECT_EQ(ReadBytes(helper.parent_path() / "settings_helper.ini"), WriteSettingsInto("", named));
-    EXPECT_TRUE(std::filesystem::is_empty(home));
+    EXPECT_EQ(RunToEnd(CommandOf(helper, environment, {"load-own", "portable"})).output, "たろう|2");
+    EXPECT_EQ(ReadBytes(perUser), perUserBytes);
 }
 
 // Only a failed read or write is "cannot write"; memory running out is reported as itself.

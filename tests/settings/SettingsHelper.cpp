@@ -5,8 +5,9 @@
 //   load <file>                        print the loaded name and problem count
 //   loop <file> <n> <m>                save the names "a" x n and "b" x m in turn for ever,
 //                                      writing "." after each save
-//   save-own <name>, load-own          the same at this program's own place: beside this
-//                                      executable or in the per-user file of the environment
+//   save-own <kind> <name>,            the same at this program's own place as a copy of that
+//   load-own <kind>                    kind ("portable": beside this executable; "installed":
+//                                      the per-user file of the environment)
 //   save-without-memory <file>         save with every allocation of 1 MiB or more failing,
 //                                      as when memory runs out
 // Exit status: 0 done, 3 the save failed (its message on standard output), 4 memory ran out
@@ -51,6 +52,13 @@ int Load(const parumin::SettingsPlace& place) {
     return 0;
 }
 
+bool IsKind(const std::string& kind) { return kind == "portable" || kind == "installed"; }
+
+parumin::SettingsPlace OwnPlace(const std::string& kind) {
+    return parumin::SettingsPlaceOfThisProgram(kind == "installed" ? parumin::CopyKind::Installed
+                                                                   : parumin::CopyKind::Portable);
+}
+
 }  // namespace
 
 // Every allocation of this program comes here, so that memory can run out on purpose.
@@ -80,8 +88,8 @@ int main(int argc, char** argv) {
         return Save(std::filesystem::path(argv[2]), argv[3]);
     }
     if (mode == "load" && argc == 3) return Load(std::filesystem::path(argv[2]));
-    if (mode == "save-own" && argc == 3) return Save(parumin::SettingsPlaceOfThisProgram(), argv[2]);
-    if (mode == "load-own" && argc == 2) return Load(parumin::SettingsPlaceOfThisProgram());
+    if (mode == "save-own" && argc == 4 && IsKind(argv[2])) return Save(OwnPlace(argv[2]), argv[3]);
+    if (mode == "load-own" && argc == 3 && IsKind(argv[2])) return Load(OwnPlace(argv[2]));
     if (mode == "save-without-memory" && argc == 3) {
         largeAllocationsFail = true;
         return Save(std::filesystem::path(argv[2]), "");

@@ -1,6 +1,7 @@
-// Where the settings are read and written: beside the program, or in the user's own file when
-// the program's folder cannot be written. A folder without any write bit stands for one the
-// user cannot write, for root as for anyone (ProcessTest runs the real thing as another user).
+// Where the settings are read and written: a portable copy uses the file beside it and nothing
+// else; an installed copy uses the user's own file and never writes beside itself, though its
+// folder here is one the test may write, as /usr/bin is for root (ProcessTest runs the real
+// thing as another user).
 
 #include "SettingsPlace.h"
 
@@ -49,20 +50,18 @@ TEST(SettingsPlace, ThePerUserFileFollowsTheConfigFolderOrHome) {
             << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
-// An installed program: its folder has no write bit, and a per-user file may stand in.
-class Installed : public ::testing::Test {
+// A copy's folder (writable, as any folder of a test is) and a home with its per-user file.
+class CopyFolders : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directory(m_program);
         std::filesystem::create_directory(m_home);
     }
-    void TearDown() override { ::chmod(m_program.c_str(), 0755); }
 
-    void Protect() { ASSERT_EQ(::chmod(m_program.c_str(), 0555), 0); }
-    SettingsPlace Place() const { return SettingsPlace(m_beside, m_perUser); }
-    StoredSettings Loaded() const {
+    SettingsPlace InstalledPlace() const { return SettingsPlace::Installed(m_beside, m_perUser); }
+    static StoredSettings Loaded(const SettingsPlace& place) {
         StoredSettings values;
-        LoadSettings(Place(), values);
+        LoadSettings(place, values);
         return values;
     }
     static StoredSettings Named(const char* name) {
@@ -71,13 +70,17 @@ protected:
         return values;
     }
     // The message of the failure that saving shows, or "" when it saved.
-    std::string SaveFailure(const SettingsPlace& place, const StoredSettings& values = {}) const {
+    static std::string SaveFailure(const SettingsPlace& place, const StoredSettings& values = {}) {
         try {
             SaveSettings(place, values);
             return "";
         } catch (const DrillFailure& failure) {
             return failure.what();
         }
+    }
+    void WritePerUser(const std::string& bytes) const {
+        std::filesystem::create_directories(m_perUser.parent_path());
+        WriteBytes(m_perUser, bytes);
     }
 
     TempFolder m_folder;
@@ -87,46 +90,41 @@ protected:
     std::filesystem::path m_perUser = m_home / ".config" / "parumin" / "parumin.ini";
 };
 
-TEST_F(Installed, ReadingTakesThePerUserFileThenTheOneBesideTheProgramThenNothing) {
-    EXPECT_EQ(Loaded(), StoredSettings{});
+using InstalledCopy = CopyFolders;
+using PortableCopy = CopyFolders;
+
+TEST_F(InstalledCopy, ReadingTakesThePerUserFileThenTheShippedOneThenNothing) {
+    EXPECT_EQ(Loaded(InstalledPlace()), StoredSettings{});
     WriteBytes(m_beside, "[namae]\r\nnamae=shipped\r\n");
-    EXPECT_EQ(Loaded().Name, "shipped");
-    std::filesystem::create_directories(m_perUser.parent_path());
-    WriteBytes(m_perUser, "[mondaisuu]\r\nmondaisuu=5\r\n");
-    EXPECT_EQ(Loaded(), [] {
+    EXPECT_EQ(Loaded(InstalledPlace()).Name, "shipped");
+    WritePerUser("[mondaisuu]\r\nmondaisuu=5\r\n");
+    EXPECT_EQ(Loaded(InstalledPlace()), [] {
         StoredSettings values;  // the per-user file alone: nothing of the shipped one
         values.ProblemCount = 5;
         return values;
     }());
 }
 
-TEST_F(Installed, AWritableProgramFolderIsWrittenAsBefore) {
-    EXPECT_EQ(SaveFailure(Place()), "");
-    EXPECT_EQ(ReadBytes(m_beside), kFirstFile);
-    EXPECT_FALSE(std::filesystem::exists(m_home / ".config"));
-}
-
-TEST_F(Installed, AProtectedProgramFolderSendsTheFileToTheUsersOwnFolderMadePrivate) {
-    Protect();
-    EXPECT_EQ(SaveFailure(Place(), Named("たろう")), "");
-    EXPECT_FALSE(std::filesystem::exists(m_beside));
+TEST_F(InstalledCopy, SavingGoesToThePerUserFileMadePrivateNeverBesideTheProgram) {
+    EXPECT_EQ(SaveFailure(InstalledPlace(), Named("たろう")), "");
+    EXPECT_TRUE(std::filesystem::is_empty(m_program));
     EXPECT_EQ(ModeOf(m_home / ".config"), 0700u);
     EXPECT_EQ(ModeOf(m_perUser.parent_path()), 0700u);
-    EXPECT_EQ(Loaded().Name, "たろう");
+    EXPECT_EQ(Loaded(InstalledPlace()).Name, "たろう");
 
     // The next save replaces it, keeping what it holds.
     WriteBytes(m_perUser, "; mine\r\n" + ReadBytes(m_perUser));
-    EXPECT_EQ(SaveFailure(Place(), Named("はなこ")), "");
+    EXPECT_EQ(SaveFailure(InstalledPlace(), Named("はなこ")), "");
     EXPECT_EQ(ReadBytes(m_perUser), "; mine\r\n" + WriteSettingsInto(kFirstFile, Named("はなこ")));
+    EXPECT_TRUE(std::filesystem::is_empty(m_program));
 }
 
-TEST_F(Installed, TheFirstPerUserFileIsExactlyTheTwentyLines) {
-    Protect();
-    EXPECT_EQ(SaveFailure(Place()), "");
+TEST_F(InstalledCopy, TheFirstPerUserFileIsExactlyTheTwentyLines) {
+    EXPECT_EQ(SaveFailure(InstalledPlace()), "");
     EXPECT_EQ(ReadBytes(m_perUser), kFirstFile);
 }
 
-TEST_F(Installed, TheFirstPerUserFileKeepsTheShippedFilesOwnLines) {
+TEST_F(InstalledCopy, TheFirstPerUserFileKeepsTheShippedFilesOwnLines) {
     const std::string shipped =
         "; set up by the school\r\n"
         "[MONDAISUU]\r\n"
@@ -134,46 +132,43 @@ TEST_F(Installed, TheFirstPerUserFileKeepsTheShippedFilesOwnLines) {
         "[school]\r\n"
         "room=3\r\n";
     WriteBytes(m_beside, shipped);
-    Protect();
-    EXPECT_EQ(Loaded().ProblemCount, 10);
-    EXPECT_EQ(SaveFailure(Place(), Named("たろう")), "");
+    EXPECT_EQ(Loaded(InstalledPlace()).ProblemCount, 10);
+    EXPECT_EQ(SaveFailure(InstalledPlace(), Named("たろう")), "");
     EXPECT_EQ(ReadBytes(m_beside), shipped);
     const std::string expected = WriteSettingsInto(shipped, Named("たろう"));
     EXPECT_TRUE(expected.starts_with("; set up by the school\r\n[MONDAISUU]\r\nMondaisuu=2\r\n[school]\r\nroom=3\r\n"))
         << expected;
     EXPECT_EQ(ReadBytes(m_perUser), expected);
+    EXPECT_EQ(testing::OtherFiles(m_program, {"parumin.ini"}), std::vector<std::string>{});
 }
 
-TEST_F(Installed, AWriteProtectedFileInAWritableFolderIsAnErrorNotARedirection) {
+TEST_F(InstalledCopy, WithoutAPerUserFileOrItsFolderTheSaveFailsAndLosesNothing) {
     WriteBytes(m_beside, "; mine\r\n");
-    ::chmod(m_beside.c_str(), 0444);
-    EXPECT_EQ(SaveFailure(Place()), m_beside.string() + " に書き込めません");
-    EXPECT_EQ(ReadBytes(m_beside), "; mine\r\n");
-    EXPECT_FALSE(std::filesystem::exists(m_home / ".config"));
-}
-
-TEST_F(Installed, WithoutAPerUserFileOrItsFolderTheSaveFailsAndLosesNothing) {
-    WriteBytes(m_beside, "; mine\r\n");
-    Protect();
     // No per-user path at all (no usable HOME): the file beside the program is named.
-    EXPECT_EQ(SaveFailure(SettingsPlace(m_beside, std::nullopt)), m_beside.string() + " に書き込めません");
+    EXPECT_EQ(SaveFailure(SettingsPlace::Installed(m_beside, std::nullopt)), m_beside.string() + " に書き込めません");
     // A per-user folder that cannot be made: a file stands where ".config" should be.
     WriteBytes(m_home / ".config", "not a folder");
-    EXPECT_EQ(SaveFailure(Place()), m_perUser.string() + " に書き込めません");
+    EXPECT_EQ(SaveFailure(InstalledPlace()), m_perUser.string() + " に書き込めません");
     EXPECT_EQ(ReadBytes(m_home / ".config"), "not a folder");
     EXPECT_EQ(ReadBytes(m_beside), "; mine\r\n");
     EXPECT_EQ(testing::OtherFiles(m_program, {"parumin.ini"}), std::vector<std::string>{});
 }
 
-// A place made from one path (as the window's tests make it) reads and writes that file only.
-TEST_F(Installed, APlaceOfOneFileIsNeverRedirected) {
-    std::filesystem::create_directories(m_perUser.parent_path());
-    WriteBytes(m_perUser, "[namae]\r\nnamae=elsewhere\r\n");
-    const SettingsPlace fixed = m_beside;
-    EXPECT_EQ(fixed.FileToRead(), m_beside);
-    EXPECT_TRUE(fixed.WritesBeside());
-    EXPECT_EQ(SaveFailure(fixed), "");
-    EXPECT_EQ(ReadBytes(m_beside), kFirstFile);
+// A portable copy with a per-user file present (the same user also has an installed copy):
+// it reads the file it writes, its own, and leaves the other alone.
+TEST_F(PortableCopy, ReadsAndWritesOnlyTheFileBesideIt) {
+    WriteBytes(m_beside, "[namae]\r\nnamae=mine\r\n");
+    WritePerUser("[namae]\r\nnamae=elsewhere\r\n");
+    const SettingsPlace portable = m_beside;
+    EXPECT_EQ(Loaded(portable).Name, "mine");
+    EXPECT_EQ(SaveFailure(portable, Named("たろう")), "");
+    EXPECT_EQ(ReadBytes(m_beside), WriteSettingsInto("[namae]\r\nnamae=mine\r\n", Named("たろう")));
+    EXPECT_EQ(ReadBytes(m_perUser), "[namae]\r\nnamae=elsewhere\r\n");
+
+    // A write-protected file beside it is an error, not a reason to write elsewhere.
+    ::chmod(m_beside.c_str(), 0444);
+    EXPECT_EQ(SaveFailure(portable), m_beside.string() + " に書き込めません");
+    EXPECT_EQ(ReadBytes(m_perUser), "[namae]\r\nnamae=elsewhere\r\n");
 }
 
 }  // namespace
