@@ -4,9 +4,7 @@
 // announcement event; what the child must hear becomes the voice's name, and the voice, a
 // notification, is shown again, which Orca speaks wherever the focus is (docs/ACCESSIBILITY.md).
 
-#include <QAccessibleWidget>
-#include <QPointer>
-#include <QWidget>
+#include "AccessibleWidgets.h"
 
 namespace parumin {
 
@@ -36,27 +34,17 @@ private:
     mutable QAccessible::Id m_voice = 0;
 };
 
-class TVoiceAccessible : public QAccessibleInterface {
+class TVoiceAccessible : public TLeafAccessible {
 public:
-    explicit TVoiceAccessible(QWidget* form) : m_form(form) {}
+    explicit TVoiceAccessible(QWidget* form) : TLeafAccessible(form) {}
     void Say(const QString& text) { m_text = text; }
 
-    bool isValid() const override { return m_form; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_form ? m_form->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_form); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
 
 private:
-    QPointer<QWidget> m_form;
     QString m_text;  // the last thing said
 };
 

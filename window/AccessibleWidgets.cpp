@@ -1,7 +1,5 @@
 #include "AccessibleWidgets.h"
 
-#include <QPointer>
-
 #include "AccessiblePress.h"
 #include "Widgets.h"
 
@@ -51,42 +49,35 @@ QVariant TTrackBarAccessible::minimumValue() const { return Bar()->minimum(); }
 namespace {
 
 // One item of a list: it has no object of its own, so the list's interface owns it.
-class TListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TListItemAccessible : public TLeafAccessible, public QAccessibleActionInterface {
 public:
-    TListItemAccessible(QListWidget* list, int row) : m_list(list), m_row(row) {}
+    TListItemAccessible(QListWidget* list, int row) : TLeafAccessible(list), m_row(row) {}
 
-    bool isValid() const override { return m_list && m_row < m_list->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return TLeafAccessible::isValid() && m_row < List()->count(); }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_list->item(m_row)->text() : QString();
+        return t == QAccessible::Name && isValid() ? List()->item(m_row)->text() : QString();
     }
 
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect inView = m_list->visualItemRect(m_list->item(m_row));
-        return QRect(m_list->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+        const QRect inView = List()->visualItemRect(List()->item(m_row));
+        return QRect(List()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
     }
 
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) return state;
-        const QListWidgetItem* item = m_list->item(m_row);
+        const QListWidget* list = List();
+        const QListWidgetItem* item = list->item(m_row);
         state.selectable = true;
         state.selected = item->isSelected();
         state.focusable = true;
-        state.focused = m_list->hasFocus() && m_list->currentRow() == m_row;
-        state.disabled = !m_list->isEnabled();
-        state.invisible = !m_list->isVisible();
-        state.offscreen = !m_list->viewport()->rect().intersects(m_list->visualItemRect(item));
+        state.focused = list->hasFocus() && list->currentRow() == m_row;
+        state.disabled = !list->isEnabled();
+        state.invisible = !list->isVisible();
+        state.offscreen = !list->viewport()->rect().intersects(list->visualItemRect(item));
         return state;
     }
 
@@ -95,12 +86,12 @@ public:
     }
 
     QStringList actionNames() const override {
-        return isValid() && ReachableByClick(*m_list) ? QStringList{pressAction()} : QStringList{};
+        return isValid() && ReachableByClick(*List()) ? QStringList{pressAction()} : QStringList{};
     }
 
     void doAction(const QString& actionName) override {
-        if (actionName != pressAction() || !m_list) return;
-        PressLikeAClick(*m_list, [list = m_list.data(), row = m_row] {
+        if (actionName != pressAction() || !isValid()) return;
+        PressLikeAClick(*List(), [list = List(), row = m_row] {
             if (auto* box = dynamic_cast<TListBox*>(list)) box->ChooseItem(row);
         });
     }
@@ -108,7 +99,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QListWidget> m_list;
+    QListWidget* List() const { return static_cast<QListWidget*>(Owner()); }
     int m_row;
 };
 

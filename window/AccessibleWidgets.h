@@ -4,6 +4,8 @@
 // interfaces give each widget its role and route every action along the path of a click.
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
 #include <map>
 
 class QListWidget;
@@ -12,6 +14,29 @@ namespace parumin {
 
 class TImage;
 class TTrackBar;
+
+// An accessible object that is no widget and has no children (a list's item, the window's
+// voice). The widget it belongs to is its parent and gives it its window.
+class TLeafAccessible : public QAccessibleInterface {
+public:
+    explicit TLeafAccessible(QWidget* owner) : m_owner(owner) {}
+
+    bool isValid() const override { return m_owner; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QWidget* Owner() const { return m_owner; }
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 // A picture: a push button when a click on it does something, else a graphic.
 class TImageAccessible : public QAccessibleWidget {

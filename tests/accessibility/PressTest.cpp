@@ -146,6 +146,7 @@ TEST_F(PressTest, PressingAListItemChoosesItAsAClickDoes) {
     EXPECT_EQ(Name(listed->child(kRow)).toStdString(), "0.5");
     EXPECT_EQ(listed->child(kRow)->role(), QAccessible::ListItem);
 
+    ASSERT_NE(listed->actionInterface(), nullptr);
     listed->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     EXPECT_TRUE(list->hasFocus());
     EXPECT_EQ(Text("Label36"), "0");

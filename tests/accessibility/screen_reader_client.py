@@ -100,12 +100,14 @@ def main():
 
     def program():
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "parumin":
-                return find(app, pyatspi.ROLE_FRAME, "ぱるみん") and app
+            if app is not None and app.name == "parumin" and app.childCount:
+                return app
         return None
 
     app = wait_for("program on the accessibility bus", program)
     frame = find(app, pyatspi.ROLE_FRAME, "ぱるみん")
+    if frame is None:
+        fail("the window is not a frame named ぱるみん: %s" % [(w.getRoleName(), w.name) for w in app])
 
     # The welcome panel: the name box is named by its question.
     box = find(frame, pyatspi.ROLE_TEXT, "あなたのお名前は？")
