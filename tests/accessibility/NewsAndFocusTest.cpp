@@ -24,7 +24,7 @@ std::string AsciiDigits(const QString& wide) {
     return ascii;
 }
 
-class News : public AccessibleWindow {
+class Listener : public AccessibleWindow {
 protected:
     // The problem just heard, checked against the written sum on the screen.
     void ExpectTheProblemHeard() {
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(News, AWonRunIsToldStepByStep) {
+TEST_F(Listener, AWonRunIsToldStepByStep) {
     Open();
     PassWelcome();
     Click(Key(12));
@@ -67,7 +67,7 @@ TEST_F(News, AWonRunIsToldStepByStep) {
     EXPECT_EQ(heard.back(), "４てん、もういちど");
 }
 
-TEST_F(News, AMissAFailedCheckAndATimeOutAreToldToo) {
+TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
     Open();
     PassWelcome();
     Click(Key(12));
