@@ -18,6 +18,7 @@ test_packages=(
   xvfb xauth xdotool openbox imagemagick x11-utils
   libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian
+  qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 case "$mode" in
   play) packages=("${play_packages[@]}") ;;

@@ -1,5 +1,6 @@
 #include "CustomControl.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -16,6 +17,11 @@ void TCustomControl::SetCaption(const std::string& caption) {
     if (caption == FCaption) return;
     FCaption = caption;
     TextChanged();
+    // A screen reader speaks the caption as the control's name.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void TCustomControl::SetFont(const TFont& font) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "AccessibleForm.h"
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
 #include "DialogChar.h"
@@ -39,6 +40,7 @@ void ShowBox(QWidget* parent, MessageKind kind, const std::string& text) {
 
 TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     : QWidget(parent), m_settingsPlace(std::move(settingsPlace)) {
+    InstallAccessibleInterfaces();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(QIcon(PictureNamed("icon")));
@@ -60,6 +62,7 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
 
     BuildControls(m_client, MainWindowControls(), m_controls);
     ArrangeControls();
+    FormVoice::NameControls(m_controls);
 
     BuildMenu();
     ConnectControls();
@@ -167,15 +170,20 @@ void TForm1::MakeBonusPanel() {
     if (m_controls.Panel7) return;
     BuildControls(m_client, BonusPanelControls(), m_controls);
     ArrangeControls();
+    FormVoice::NameControls(m_controls);
     ConnectButtons(*this, m_controls, kBonusPanelButtons);
-    for (const KindControls& row : kKindControls)
+    for (const KindControls& row : kKindControls) {
         (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
+        (m_controls.*row.list)->setAccessibleName(ToQString(std::string(RowOf(row.kind).Title)));
+    }
 }
 
 void TForm1::Run(Handler handler) noexcept {
+    m_voice.Expect(handler);
     try {
         (this->*handler)();
     } catch (const std::exception& failure) {
+        m_voice.Expect(nullptr);  // a failed operation has nothing to tell but its error box
         ReportFailure(failure.what());
     }
     Mirror();
@@ -241,6 +249,7 @@ void TForm1::Mirror() noexcept {
 
     c.TrackBar1->Show(state.Solved, state.ProblemCount);
     c.TrackBar2->Show(state.Elapsed, state.TimeLimit);
+    m_voice.Mirror(c, state, screen);
 
     // The clock is mirrored like every other widget: whether it runs is part of the screen
     // (a run is on exactly while it runs), and the engine changes it, as everything else,

@@ -11,6 +11,7 @@
 
 #include "DrillEngine.h"
 #include "Form1Controls.h"
+#include "FormVoice.h"
 #include "Random.h"
 #include "SettingsPlace.h"
 
@@ -149,6 +150,7 @@ private:
     QTimer Timer1;
     TAboutBox* AboutBox = nullptr;  // made when the menu first asks for it
     Form1Controls m_controls{};
+    FormVoice m_voice{*this};  // what a screen reader hears of the window
     QAction* File1 = nullptr;  // the menu "ファイル", closed during a run
 
     std::string m_storedName;  // the name box's text as the settings file held it

@@ -214,6 +214,11 @@ int TListBox::SelectedIndex() const {
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
+void TListBox::ChooseItem(int row) {
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    Chosen();
+}
+
 void TListBox::Chosen() {
     if (OnClick) OnClick();
 }

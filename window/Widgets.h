@@ -108,6 +108,8 @@ public:
     explicit TListBox(QWidget* parent);
     // The selected item's index, or -1 when none is selected.
     int SelectedIndex() const;
+    // Chooses the item in `row` as a click on it does (a screen reader's press comes here).
+    void ChooseItem(int row);
     std::function<void()> OnClick;
 
 protected:

@@ -1,0 +1,19 @@
+#pragma once
+// A press through accessibility (a screen reader's "Press") is a click that arrives by another
+// road. It is carried out on the next turn of the event loop, never inside the caller's
+// request, and only where a click could land at that moment: on a control that is still
+// there, enabled and shown, in a window that no modal box is blocking. So it runs exactly the
+// operation of a click, never one that a click could not have reached.
+
+#include <QWidget>
+#include <functional>
+
+namespace parumin {
+
+// Whether a left click on `control` would reach it now.
+bool ReachableByClick(const QWidget& control);
+
+// Runs `click` for `control` once the event loop next turns, if a click could then reach it.
+void PressLikeAClick(QWidget& control, std::function<void()> click);
+
+}  // namespace parumin

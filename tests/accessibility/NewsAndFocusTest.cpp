@@ -1,0 +1,120 @@
+// What a listener hears while playing: each problem, each change of the answer, the verdict
+// with the points and the start key's new caption; and where the focus lands when the control
+// that had it goes away.
+
+#include <QRegularExpression>
+
+#include "AccessibleFixture.h"
+
+namespace parumin::testing {
+namespace {
+
+using Said = std::vector<std::string>;
+
+Said Heard() {
+    Said said;
+    for (const QString& text : Announcements()) said.push_back(text.toStdString());
+    return said;
+}
+
+// The numbers of a sum as the labels show them, read back from a spoken problem.
+std::string AsciiDigits(const QString& wide) {
+    std::string ascii;
+    for (QChar c : wide) ascii += c >= u'０' && c <= u'９' ? char('0' + (c.unicode() - u'０')) : '?';
+    return ascii;
+}
+
+class Listener : public AccessibleWindow {
+protected:
+    // The problem just heard, checked against the written sum on the screen.
+    void ExpectTheProblemHeard() {
+        const std::vector<QString> said = Announcements();
+        ASSERT_FALSE(said.empty());
+        static const QRegularExpression sentence(u"^([０-９]+) たす ([０-９]+) は？$"_qs);
+        const QRegularExpressionMatch match = sentence.match(said.back());
+        ASSERT_TRUE(match.hasMatch()) << said.back().toStdString();
+        EXPECT_EQ(AsciiDigits(match.captured(1)), Text("Label1"));
+        EXPECT_EQ(AsciiDigits(match.captured(2)), Text("Label7"));
+    }
+};
+
+TEST_F(Listener, AWonRunIsToldStepByStep) {
+    Open();
+    PassWelcome();
+    Click(Key(12));
+    EXPECT_EQ(Heard(), (Said{"ストップ"}));
+
+    SeenEvents().clear();
+    Click("Button1");
+    ExpectTheProblemHeard();
+    Click(Key(3));
+    QTest::mouseClick(Key(2), Qt::LeftButton, {}, QPoint(10, 10), QApplication::doubleClickInterval() + 50);
+    Click(Key(11));
+    const Said typing = Heard();
+    ASSERT_EQ(typing.size(), 4u);
+    EXPECT_EQ(Said(typing.begin() + 1, typing.end()), (Said{"こたえ ３", "こたえ ２３", "こたえ なし"}));
+
+    SeenEvents().clear();
+    TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
+    Click("Button2");
+    EXPECT_EQ(Heard().back(), "せいかい、１てん");
+
+    SeenEvents().clear();
+    SolveOnKeys();  // the goal: the verdict comes before its boxes, the win's points after them
+    const Said heard = Heard();
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard[heard.size() - 2], "せいかい");
+    EXPECT_EQ(heard.back(), "４てん、もういちど");
+}
+
+TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
+    Open();
+    PassWelcome();
+    Click(Key(12));
+    SolveOnKeys();
+    SeenEvents().clear();
+    Click("Button1");
+    Click(Key(1));  // no sum of two two-digit numbers is 1
+    Click("Button2");
+    EXPECT_EQ(Heard().back(), "ざんねん、０てん");  // the penalty takes the point back
+
+    SeenEvents().clear();
+    Click(Key(11));
+    TypeOnKeys("12345678901");
+    Click("Button2");  // too long to be a number: the error box, and no verdict
+    EXPECT_EQ(BoxTexts().back(), "'12345678901' は整数ではありません.");
+    EXPECT_EQ(Heard().back(), "こたえ １２３４５６７８９０１");
+
+    SeenEvents().clear();
+    for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
+    EXPECT_EQ(Heard(), (Said{"スタート"}));
+}
+
+TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {
+    auto expectTheWindowFocused = [&](const char* after) {
+        ASSERT_NE(LastFocus(), nullptr) << after;
+        EXPECT_EQ(QApplication::focusWidget(), form.get()) << after;
+        EXPECT_EQ(LastFocus()->object, form.get()) << after;
+        EXPECT_EQ(LastFocus()->role, QAccessible::Window) << after;
+        EXPECT_EQ(LastFocus()->name.toStdString(), "ぱるみん") << after;
+    };
+    Open();
+    PassWelcome();  // "ＯＫ！" had the focus and is hidden with its panel
+    expectTheWindowFocused("ＯＫ！");
+
+    Click(Key(12));
+    Click("Button1");
+    TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
+    SeenEvents().clear();
+    Click("Button2");  // the click gave "こたえあわせ" the focus; the check disables it
+    expectTheWindowFocused("a check");
+
+    Click("Button1");
+    Key(1)->setFocus(Qt::TabFocusReason);
+    SeenEvents().clear();
+    for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
+    expectTheWindowFocused("a time-out");
+}
+
+}  // namespace
+}  // namespace parumin::testing
