@@ -26,7 +26,7 @@
 #include "Invariants.h"
 #include "NumberText.h"
 #include "WindowFixture.h"
-#include "WindowMirror.h"
+#include "WindowRules.h"
 
 #ifndef PARUMIN_DIGITS
 #define PARUMIN_DIGITS 20000
@@ -207,8 +207,8 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         Open();
 
         const TDrillState& state = form->Engine().State();
-        EXPECT_EQ(BrokenStateRules(state, form->Engine().Screen()), Texts{});
-        EXPECT_EQ(BrokenMirrorRules(*form), Texts{});
+        EXPECT_EQ(BrokenStateRules(state, ScreenAsSeen(*form)), Texts{});
+        EXPECT_EQ(BrokenWindowRules(*form), Texts{});
         if (bad.problemCount) {
             EXPECT_EQ(Text("Label11"), bad.problemCount);
             EXPECT_EQ(Text("Label12"), bad.minutes);
@@ -261,7 +261,7 @@ TEST_F(BadInput, ANameOf2047BytesOfDoubleByteTextIsGreetedShownAndKeptByteForByt
         EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromStdString(name));
         Click("Button3");
         EXPECT_EQ(Find<QLabel>("Label2")->text(), QString::fromStdString(name));
-        EXPECT_EQ(BrokenMirrorRules(*form), Texts{});
+        EXPECT_EQ(BrokenWindowRules(*form), Texts{});
         form->close();
         EXPECT_EQ(BoxTexts(), Texts{name + "さん、またべんきょうしようね"});
         EXPECT_NE(ReadBytes(SettingsPath()).find("\r\nnamae=" + stored.substr(0, kMaxValueBytes) + "\r\n"),
