@@ -266,15 +266,35 @@ TEST_F(WindowTest, TabOrder) {
     EXPECT_EQ(Find("TrackBar1")->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(WindowTest, MenuTreeCaptionsAndFixedCheckMarks) {
+// Every menu with its items in order, each item by its name and caption.
+TEST_F(WindowTest, TheMenuTreeWithItsCaptionsAndFixedCheckMarks) {
     Open();
-    const std::vector<std::pair<const char*, const char*>> captions{
-        {"File1", "ファイル"},         {"N1", "けいさんのしゅるい"}, {"N9", "かけざん（２けたｘ１けた）"},
-        {"N33", "２５ふん"},           {"N27", "４０もん"},          {"N28", "げんてんのうむ"},
-        {"N35", "ボーナスのばいりつ"}, {"N5", "しゅうりょう"},       {"N2", "へるぷ"},
-        {"N6", "ばーじょんじょうほう"}};
-    for (const auto& [name, caption] : captions) EXPECT_EQ(MenuItemNamed(*form, name)->text().toStdString(), caption);
-    EXPECT_EQ(MenuItemNamed(*form, "N19")->parent(), MenuItemNamed(*form, "N7")->menu());
+    using Items = std::vector<std::string>;
+    auto items = [](const QList<QAction*>& actions) {
+        Items seen;
+        for (const QAction* action : actions)
+            seen.push_back(action->objectName().toStdString() + " " + action->text().toStdString());
+        return seen;
+    };
+    EXPECT_EQ(items(form->findChild<QMenuBar*>()->actions()), (Items{"File1 ファイル", "N2 へるぷ"}));
+    const std::vector<std::pair<const char*, Items>> menus{
+        {"File1",
+         {"N1 けいさんのしゅるい", "N3 せいげんじかん", "N4 もんだいすう", "N28 げんてんのうむ",
+          "N35 ボーナスのばいりつ", "N5 しゅうりょう"}},
+        {"N1", {"N7 たしざん", "N8 ひきざん", "N9 かけざん（２けたｘ１けた）"}},
+        {"N7", {"N19 くりあがりなし", "N20 くりあがりあり", "N31 いろいろ"}},
+        {"N8", {"N21 くりさがりなし", "N22 くりさがりあり", "N34 いろいろ"}},
+        {"N3",
+         {"N10 １ふん", "N11 ３ふん", "N12 ５ふん", "N23 ７ふん", "N13 １０ふん", "N24 １５ふん", "N32 ２０ふん",
+          "N33 ２５ふん"}},
+        {"N4",
+         {"N14 ２もん", "N15 ５もん", "N26 １０もん", "N16 １５もん", "N17 ２０もん", "N25 ２５もん", "N18 ３０もん",
+          "N27 ４０もん"}},
+        {"N28", {"N29 あり", "N30 なし"}},
+        {"N2", {"N6 ばーじょんじょうほう"}},
+    };
+    for (const auto& [menu, expected] : menus)
+        EXPECT_EQ(items(MenuItemNamed(*form, menu)->menu()->actions()), expected) << menu;
 
     MenuItemNamed(*form, "N12")->trigger();
     MenuItemNamed(*form, "N10")->trigger();

@@ -3,91 +3,12 @@
 // step the labels, the keys that take a click, the pictures and both bars are compared with the
 // game's own values, written out here.
 
-#include <QTimerEvent>
-#include <QWindow>
-
-#include "FormLookup.h"
-#include "WindowFixture.h"
+#include "ThroughTheWindow.h"
 
 namespace parumin::testing {
 namespace {
 
-class WhatTheChildSees : public WindowTest {
-protected:
-    void Open() {
-        WindowTest::Open();
-        // What shows behind each message box, when the box comes up.
-        form->PresentMessage = [this](MessageKind kind, const std::string& text) {
-            boxes.push_back({kind, text});
-            behindBoxes.push_back(Points() + " " + Bars());
-        };
-    }
-
-    // Input as the window system delivers it: to the window, which finds the control.
-    void ClickOn(QWidget* control, QPoint local = {-1, -1}) {
-        if (local == QPoint(-1, -1)) local = control->rect().center();
-        QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
-                          control->mapTo(control->window(), local));
-    }
-    void ClickOn(const char* name) { ClickOn(Find(name)); }
-    void TypeOnKeyboard(const char* text) {
-        for (const char* c = text; *c; ++c) QTest::keyClick(form->windowHandle(), *c);
-    }
-    // A number on the digit keys, ones first, as a result is written under a sum.
-    void Answer(int number) {
-        const std::string digits = std::to_string(number);
-        for (auto it = digits.rbegin(); it != digits.rend(); ++it) ClickOn(Key(*it == '0' ? 10 : *it - '0'));
-    }
-    // One tick of the clock, through its timer.
-    void Tick() {
-        QTimerEvent tick(form->Clock().timerId());
-        QCoreApplication::sendEvent(&form->Clock(), &tick);
-    }
-
-    // The inputs that take a click, by their captions; the ten digit keys go together.
-    std::string Inputs() const {
-        std::string on;
-        auto add = [&](bool enabled, const char* name) {
-            if (enabled) on += on.empty() ? name : std::string(" ") + name;
-        };
-        add(Find("Button1")->isEnabled(), "もんだい");
-        int digits = 0;
-        for (int number = 1; number <= 10; ++number) digits += Key(number)->Enabled();
-        add(digits == 10, "1-0");
-        if (digits != 0 && digits != 10) on += " (" + std::to_string(digits) + " digit keys)";
-        add(Key(11)->Enabled(), "やりなおし");
-        add(Find("Button2")->isEnabled(), "こたえあわせ");
-        add(Key(12)->Enabled(), "start");
-        add(Key(13)->Enabled(), "⇔");
-        add(MenuItemNamed(*form, "File1")->isEnabled(), "ファイル");
-        return on;
-    }
-    // The written sum: first number, sign, second number, answer.
-    std::string Sum() const {
-        return Text("Label1") + " " + Text("Label8") + " " + Text("Label7") + " " + Text("Label10");
-    }
-    // The verdict and the picture beside it.
-    std::string Verdict() const {
-        std::string seen = Text("Label19");
-        if (Find("Image2")->isVisible()) seen += " やったね";
-        if (Find("Image3")->isVisible()) seen += " がーん";
-        return seen;
-    }
-    std::string Points() const { return Text("Label17") + " " + Text("Label25"); }
-    std::string Bars() const {
-        auto bar = [this](const char* name) {
-            const auto* slider = Find<QSlider>(name);
-            return std::to_string(slider->value()) + "/" + std::to_string(slider->maximum());
-        };
-        return bar("TrackBar1") + " " + bar("TrackBar2");
-    }
-
-    // The problem on show, as the child reads it.
-    int First() const { return std::stoi(Text("Label1")); }
-    int Second() const { return std::stoi(Text("Label7")); }
-
-    std::vector<std::string> behindBoxes;
-};
+using WhatTheChildSees = ThroughTheWindow;
 
 TEST_F(WhatTheChildSees, AWholeRunFromTheWelcomeToTheWin) {
     Open();
