@@ -12,6 +12,8 @@
 # PARUMIN_MUTANT_LABELS chooses the test layers (default: every layer that needs no X server,
 # the monkey aside); the tests of the unchanged copy must pass first.
 set -euo pipefail
+# The whole script is read before it runs: editing it during a run changes nothing.
+{
 repo=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 scratch=$(readlink -f "${1:-${TMPDIR:-/tmp}/parumin-mutants}")
 shift || true
@@ -153,3 +155,5 @@ if [ ${#survivors[@]} -gt 0 ]; then
   exit 1
 fi
 echo "every mutant was killed"
+exit
+}
