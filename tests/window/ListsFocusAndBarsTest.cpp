@@ -90,9 +90,7 @@ TEST_F(ListsFocusAndBars, APressOrADragOnARaceBarMovesNeitherBar) {
     Open();
     ClickOn("Button3");
     ClickOn(Key(12));
-    ClickOn("Button1");
-    Answer(First() + Second());
-    ClickOn("Button2");
+    AnswerANewProblem();
     for (int tick = 0; tick < 3; ++tick) Tick();
     ASSERT_EQ(Bars(), "1/2 3/60");
     for (const char* name : {"TrackBar1", "TrackBar2"}) {

@@ -76,6 +76,13 @@ protected:
         const std::string digits = std::to_string(number);
         for (auto it = digits.rbegin(); it != digits.rend(); ++it) ClickOn(Key(*it == '0' ? 10 : *it - '0'));
     }
+    // A new problem, answered on the keys and checked: right, or `wrongBy` off. The kind the
+    // window starts with adds its two numbers.
+    void AnswerANewProblem(int wrongBy = 0) {
+        ClickOn("Button1");
+        Answer(First() + Second() + wrongBy);
+        ClickOn("Button2");
+    }
     // One tick of the clock, through its timer.
     void Tick() {
         QTimerEvent tick(form->Clock().timerId());

@@ -67,9 +67,7 @@ TEST_F(WhatTheChildSees, AWholeRunFromTheWelcomeToTheWin) {
     EXPECT_EQ(Bars(), "1/2 0/60");
     EXPECT_TRUE(boxes.empty());
 
-    ClickOn("Button1");
-    Answer(First() + Second());
-    ClickOn("Button2");
+    AnswerANewProblem();
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"ゴール、おめでとう！taroさん", "あなたのかちです", "ボーナス2えんゲット！"}));
     // The last answer's point is added after the goal: the boxes show the points without it.
@@ -84,9 +82,7 @@ TEST_F(WhatTheChildSees, AWholeRunFromTheWelcomeToTheWin) {
     ClickOn(Key(12));
     EXPECT_EQ(Key(12)->Caption(), "ストップ");
     EXPECT_EQ(Inputs(), "もんだい start");
-    ClickOn("Button1");
-    Answer(First() + Second());
-    ClickOn("Button2");
+    AnswerANewProblem();
     EXPECT_EQ(Points(), "5てん 20");
     ClickOn(Key(12));
     EXPECT_EQ(Points(), "4てん 20");
@@ -101,14 +97,10 @@ TEST_F(WhatTheChildSees, TheClockTheTimeBackAndTheTimeOut) {
     Open();
     ClickOn("Button3");
     ClickOn(Key(12));
-    ClickOn("Button1");
-    Answer(First() + Second());
-    ClickOn("Button2");
+    AnswerANewProblem();
     EXPECT_EQ(Bars(), "1/2 0/60");
 
-    ClickOn("Button1");
-    Answer(First() + Second() + 1);
-    ClickOn("Button2");
+    AnswerANewProblem(1);
     EXPECT_EQ(Bars(), "0/2 0/60") << "a wrong answer costs a step";
     EXPECT_EQ(Points(), "0てん 20");
     ClickOn(Key(11));
@@ -117,9 +109,7 @@ TEST_F(WhatTheChildSees, TheClockTheTimeBackAndTheTimeOut) {
     EXPECT_EQ(Points(), "1てん 20");
 
     // The time-back winds the clock back four seconds, only once more than four have gone.
-    ClickOn("Button1");
-    Answer(First() + Second() + 1);
-    ClickOn("Button2");
+    AnswerANewProblem(1);
     for (int tick = 0; tick < 4; ++tick) Tick();
     EXPECT_EQ(Bars(), "0/2 4/60");
     ClickOn("Image3");
