@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimerEvent>
 #include <QWindow>
 
@@ -89,6 +90,14 @@ Monkey::Monkey(std::uint64_t seed, std::filesystem::path settingsFile)
     // Most first starts find a settings file a parent has edited; some find none at all.
     for (std::uint64_t& draw : m_draws) draw = m_random();
     if (Draw(4) != 0) EditSettingsFile();
+    m_menuCloser.setInterval(10);
+    QObject::connect(&m_menuCloser, &QTimer::timeout, [this] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || QThread::currentThread()->loopLevel() == 0) return;
+        m_event += " (a menu came up and waited; Escape closed it)";
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    });
+    m_menuCloser.start();
     m_otherProgram = std::make_unique<QWidget>();
     m_otherProgram->setWindowTitle("another program");
     m_otherProgram->setGeometry(900, 700, 200, 100);
@@ -131,6 +140,7 @@ void Monkey::Open() {
     m_form = std::make_unique<TForm1>(m_settingsFile);
     m_form->PresentMessage = [this](MessageKind kind, const std::string& text) { Answer(kind, text); };
     m_form->OnClosed = [this] { m_closed = true; };
+    QObject::connect(MenuItemNamed(*m_form, "N5"), &QAction::triggered, m_form.get(), [this] { m_quitChosen = true; });
     m_form->Clock().installEventFilter(&m_clockGate);
     m_form->ShowCentred();
 
@@ -227,8 +237,12 @@ void Monkey::OneEvent() {
         case Persona::Random: RandomEvent(); break;
     }
 
-    if (m_closed) {  // Alt+F4 is not sent, and no other key or click may close the window
-        Fail({"the window closed unasked"});
+    if (m_closed) {
+        // A click or a key that chose "しゅうりょう" in an open menu closes the program; nothing
+        // else may (Alt+F4 is not sent).
+        if (!m_quitChosen) return Fail({"the window closed unasked"});
+        m_event += " (しゅうりょう was chosen)";
+        CheckClosingAndStartAgain();
         return;
     }
     Check();
@@ -236,6 +250,9 @@ void Monkey::OneEvent() {
 
 void Monkey::BeginEvent() {
     m_before = Snapshot();
+    const QString nameBox = static_cast<QLineEdit*>(ControlNamed(*m_form, "Edit1"))->text();
+    m_closingSettings = m_form->Engine().CurrentSettings(nameBox.toStdString());
+    m_quitChosen = false;
     m_operations.clear();
     m_pendingCheck.reset();
     m_keyClicks = 0;
@@ -349,8 +366,6 @@ void Monkey::Answer(MessageKind kind, const std::string& text) {
 // ---- Closing and starting again ----
 
 void Monkey::Close() {
-    auto* nameBox = static_cast<QLineEdit*>(ControlNamed(*m_form, "Edit1"));
-    const StoredSettings closing = m_form->Engine().CurrentSettings(nameBox->text().toStdString());
     CloseMenus();
     if (Draw(2) == 0 && MenuItemNamed(*m_form, "File1")->isEnabled()) {
         m_event = "menu しゅうりょう";
@@ -359,8 +374,14 @@ void Monkey::Close() {
         m_event = "close box";
         m_form->windowHandle()->close();
     }
-    ++m_report.restarts;
+    CheckClosingAndStartAgain();
+}
 
+// The window closed: the farewell came first and alone, the file holds what the window had when
+// the event began, and the program starts again from that file.
+void Monkey::CheckClosingAndStartAgain() {
+    const StoredSettings& closing = m_closingSettings;
+    ++m_report.restarts;
     std::vector<std::string> broken;
     if (!m_closed || m_form->isVisible()) broken.push_back("the window did not close");
     const std::string farewellEnd = "さん、またべんきょうしようね";
@@ -553,7 +574,8 @@ bool Monkey::ChooseMenuItem(const std::vector<QAction*>& path, QAction* action, 
             Tap(popup->windowHandle(), Qt::Key_Down, Qt::NoModifier, "");
         if (popup->activeAction() != item) return false;
         if (last && openOnly && !item->menu()) return true;
-        Tap(popup->windowHandle(), Draw(2) ? Qt::Key_Return : Qt::Key_Right, Qt::NoModifier, "");
+        // Right opens a submenu as Return does; on an item that chooses, only Return chooses.
+        Tap(popup->windowHandle(), item->menu() && Draw(2) ? Qt::Key_Right : Qt::Key_Return, Qt::NoModifier, "");
     }
     return true;
 }

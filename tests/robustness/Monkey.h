@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,7 @@ private:
     void Open();
     void EditSettingsFile();
     void Close();
+    void CheckClosingAndStartAgain();
     void OneEvent();
     void BeginEvent();
     void Check();
@@ -130,8 +132,13 @@ private:
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<QWidget> m_otherProgram;  // a window of another program on the desktop
     ClockGate m_clockGate;
+    // Closes, with Escape, a menu that waits for an answer in a loop of its own (a scroll
+    // bar's context menu), as the child would.
+    QTimer m_menuCloser;
     std::vector<MenuEntry> m_menu;
     bool m_closed = false;
+    bool m_quitChosen = false;         // "しゅうりょう" was chosen during the event
+    StoredSettings m_closingSettings;  // what closing now would save
     bool m_welcomeGone = false;
 
     // An operation that may change Points, with the state it began in and the number of

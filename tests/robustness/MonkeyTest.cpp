@@ -66,7 +66,8 @@ TEST_P(MonkeyRun, EveryInvariantHoldsAfterEachOfAHundredThousandEvents) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Values(std::uint64_t{20240611}, std::uint64_t{0}),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun,
+                         ::testing::Values(std::uint64_t{20240611}, std::uint64_t{7}, std::uint64_t{0}),
                          [](const auto& info) { return info.param ? "Seed" + std::to_string(info.param) : "Random"; });
 
 }  // namespace
