@@ -35,7 +35,8 @@ mutant "the bonus panel's close button one pixel wider" window/MainLayout.cpp \
 mutant "the About box's button one pixel down" window/Unit2.cpp \
   'ok->setGeometry(111, 180, 75, 25);' 'ok->setGeometry(111, 181, 75, 25);'
 mutant "the wipe key stacked under the 0 key" window/MainLayout.cpp \
-  'PARUMIN_SLOT(ColorButton10), PARUMIN_SLOT(ColorButton11),' 'PARUMIN_SLOT(ColorButton11), PARUMIN_SLOT(ColorButton10),'
+  'PARUMIN_SLOT(ColorButton10), PARUMIN_SLOT(ColorButton11), PARUMIN_SLOT(ColorButton12),' \
+  'PARUMIN_SLOT(ColorButton11), PARUMIN_SLOT(ColorButton10), PARUMIN_SLOT(ColorButton12),'
 mutant "a list chooses when the mouse is released off its items" window/Widgets.cpp \
   'if (SelectedIndex() >= 0 && (onItem || SelectedIndex() != m_selectedAtPress)) Chosen();' \
   'if (onItem || SelectedIndex() != m_selectedAtPress) Chosen();'
