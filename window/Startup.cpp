@@ -14,6 +14,8 @@ void InstallFontSubstitution() {
 }
 
 void ConfigureApplication() {
+    // The program ends when the drill window has closed and saved its settings (Project1.cpp),
+    // not when Qt finds no window shown: boxes and the About box come and go before that.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitution();
     // The program's face, at the desktop's size, as the application's font: widgets that lay

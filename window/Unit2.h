@@ -1,6 +1,7 @@
 #pragma once
 // TAboutBox: the small window with the program's name, version and a line of encouragement.
-// It is modeless, made hidden at start-up, and only hidden again by its buttons.
+// It is modeless and made the first time the menu asks for it; "オーケー", its close box and
+// the closing of the drill window hide it, and it is kept, never made twice.
 
 #include <QDialog>
 

@@ -48,6 +48,31 @@ click() {
   sleep "${3:-$click_wait}"
 }
 
+# pixels X Y W H COLOUR: how many pixels of exactly COLOUR (#RRGGBB) the last screenshot shows
+# in that rectangle of the client area.
+pixels() {
+  convert "$work/shot.png" -crop "$3x$4+$1+$((menu_height + $2))" +repage -alpha off -depth 8 \
+    -fill black +opaque "$5" -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# at_least N X Y W H COLOUR, and none X Y W H COLOUR: the last screenshot shows at least N
+# pixels, or none, of COLOUR in that rectangle.
+at_least() { [ "$(pixels "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }
+none() { [ "$(pixels "$@")" -eq 0 ]; }
+
+# see WHAT CHECK...: takes screenshots of the window until the command CHECK succeeds on one;
+# fails, naming WHAT, when 20 seconds pass without it.
+see() {
+  local what=$1 deadline=$((SECONDS + 20))
+  shift
+  while :; do
+    import -window "$window" "$work/shot.png"
+    "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || { cp "$work/shot.png" "${TMPDIR:-/tmp}/e2e-failed.png"; fail "never saw: $what (last screenshot in ${TMPDIR:-/tmp}/e2e-failed.png)"; }
+    sleep 0.2
+  done
+}
+
 # Closes the window as its close box does, then answers the farewell with Enter.
 close_and_answer_farewell() {
   "$x11close" "$window"

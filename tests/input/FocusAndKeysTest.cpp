@@ -7,10 +7,36 @@
 
 #include "InputFixture.h"
 
+// Xlib after Qt: its macros clash with Qt's names.
+#include <X11/Xlib.h>
+
 namespace parumin::testing {
 namespace {
 
 using FocusAndKeys = RealInputTest;
+
+// The X server's key repeat switched off while it lives: a key held while the test waits for a
+// window to take the keyboard is one tap of a child's finger, not a key held down.
+class NoKeyRepeat {
+public:
+    NoKeyRepeat() : m_display(XOpenDisplay(nullptr)) { Set(AutoRepeatModeOff); }
+    ~NoKeyRepeat() {
+        Set(AutoRepeatModeDefault);
+        if (m_display) XCloseDisplay(m_display);
+    }
+    NoKeyRepeat(const NoKeyRepeat&) = delete;
+    NoKeyRepeat& operator=(const NoKeyRepeat&) = delete;
+
+private:
+    void Set(int mode) {
+        if (!m_display) return;
+        XKeyboardControl control{};
+        control.auto_repeat_mode = mode;
+        XChangeKeyboardControl(m_display, KBAutoRepeatMode, &control);
+        XSync(m_display, False);
+    }
+    Display* m_display;
+};
 
 // Tab until `target` has the focus; false when it never comes.
 bool TabTo(XInput& input, QWidget* target) {
@@ -57,17 +83,18 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     ASSERT_TRUE(TabTo(input, Key(12)));
     ChooseMenuItem("N2", "N6");
     TAboutBox* about = AwaitAboutBox();
-    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000) && input.AwaitKeyboard(about));
+    const NoKeyRepeat tap;
     input.KeyDown("Return");  // "オーケー" closes the box on the press
-    XInput::Settle(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !about->isVisible(); }, 20000));
+    ASSERT_TRUE(input.AwaitKeyboard(form.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 20000));
     input.KeyUp("Return");  // and the release comes up in the drill window
-    XInput::Settle(300);
-    EXPECT_FALSE(about->isVisible());
+    ASSERT_TRUE(input.Handled());
     EXPECT_TRUE(Screen().ClockRunning) << "the race goes on";
     EXPECT_EQ(Screen().StartCaption, "ストップ");
 
     // The focused key itself still answers its own keys.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 15000));
     ASSERT_EQ(QApplication::focusWidget(), Key(12));
     input.Tap("space");
     WaitForBoxesToClose();
@@ -99,7 +126,7 @@ TEST_F(FocusAndKeys, AKeyDisabledWhileTheWindowIsInactiveLeavesAtMostOneOutline)
     // The time-out comes while the child looks at the About box.
     ChooseMenuItem("N2", "N6");
     TAboutBox* about = AwaitAboutBox();
-    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000) && input.AwaitKeyboard(about));
     ASSERT_TRUE(WaitUntil([&] { return !Screen().ClockRunning; }, 20000));
     EXPECT_FALSE(Key(1)->isEnabled());
 

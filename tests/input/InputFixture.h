@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,7 +70,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
     void TearDown() override {
         form.reset();
-        XInput::Settle(50);
+        input.Handled();
     }
 
     std::filesystem::path SettingsPath() const {
@@ -87,8 +88,7 @@ protected:
             form->activateWindow();
             if (QTest::qWaitForWindowActive(form.get(), 10000)) break;
         }
-        EXPECT_TRUE(form->isActiveWindow());
-        XInput::Settle(200);
+        EXPECT_TRUE(form->isActiveWindow() && input.AwaitKeyboard(form.get()));
         return *form;
     }
 
@@ -102,17 +102,16 @@ protected:
     const TDrillState& State() const { return form->Engine().State(); }
     const DrillScreen& Screen() const { return form->Engine().Screen(); }
 
-    // Waits until `done` holds and no message box is open or being answered.
+    // Waits until `done` holds and no message box is open or being answered, and then until
+    // Qt has handled every event of the keyboard and the mouse made so far: a check that
+    // something did not happen comes only after the sign that it had its chance.
     bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < timeoutMs) {
-            XInput::Settle(20);
-            if (!answerer.Busy() && done()) {
-                XInput::Settle(150);  // whatever the last release still does
-                return true;
-            }
-        }
+        const auto ready = [&] { return !answerer.Busy() && done(); };
+        while (waited.elapsed() < timeoutMs &&
+               QTest::qWaitFor(ready, std::max<int>(1, timeoutMs - static_cast<int>(waited.elapsed()))))
+            if (input.Handled() && ready()) return true;
         return false;
     }
     void WaitForBoxesToClose() {
@@ -126,7 +125,7 @@ protected:
         input.Click(bar, bar->actionGeometry(menuAction).center());
         QMenu* popup = menuAction->menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 15000)) << menu;
-        XInput::Settle(100);
+        ASSERT_TRUE(input.AwaitViewable(popup)) << menu;
         input.Click(popup, popup->actionGeometry(Find<QAction>(item)).center());
         WaitForBoxesToClose();
     }
@@ -149,10 +148,7 @@ protected:
         input.Click(Key(12));
         Pause();
     }
-    void NewProblemByMouse() {
-        input.Click(Find("Button1"));
-        XInput::Settle(100);
-    }
+    void NewProblemByMouse() { input.Click(Find("Button1")); }
     void CheckByMouse() {
         input.Click(Find("Button2"));
         WaitForBoxesToClose();

@@ -128,7 +128,7 @@ TEST_F(MouseAndLists, WindowTitlesAreExactlyTheirCaptions) {
     ChooseMenuItem("N2", "N6");
     TAboutBox* about = AwaitAboutBox();
     ASSERT_TRUE(about && QTest::qWaitForWindowExposed(about, 15000));
-    XInput::Settle(100);
+    ASSERT_TRUE(input.AwaitViewable(about));
     EXPECT_EQ(input.WindowName(about), "バージョンじょうほう");
     EXPECT_EQ(input.WindowName(form.get()), "ぱるみん");
 }

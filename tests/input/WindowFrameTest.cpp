@@ -76,9 +76,14 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     doubleClickTitle();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 10000)) << "openbox maximised the window";
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() > sizeBefore.width(); }, 10000));
-    XInput::Settle(300);
-    const std::vector<std::string> state = input.AtomNames(form.get(), "_NET_WM_STATE");
-    EXPECT_TRUE(Lists(state, "_NET_WM_STATE_MAXIMIZED_HORZ") && Lists(state, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<std::string> state = input.AtomNames(form.get(), "_NET_WM_STATE");
+            return Lists(state, "_NET_WM_STATE_MAXIMIZED_HORZ") && Lists(state, "_NET_WM_STATE_MAXIMIZED_VERT");
+        },
+        10000))
+        << "the window manager holds the window maximised";
+    ASSERT_TRUE(input.Handled());
     EXPECT_EQ(Key(12)->mapTo(form.get(), QPoint(0, 0)), keyBefore);
     // What the screen shows beyond the drill's own area is the form's colour.
     const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
@@ -88,8 +93,8 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     doubleClickTitle();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized() && form->size() == sizeBefore; }, 10000))
         << "restored to " << form->width() << " x " << form->height();
-    XInput::Settle(300);
-    EXPECT_EQ(input.FrameOnScreen(form.get()), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.FrameOnScreen(form.get()) == before; }, 10000))
+        << "the frame stands where it stood";
     EXPECT_EQ(Key(12)->mapTo(form.get(), QPoint(0, 0)), keyBefore);
 }
 

@@ -1,8 +1,12 @@
 #include "XInput.h"
 
 // Qt's headers go first: Xlib defines macros (Status, Bool) that clash with Qt's names.
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +14,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <xcb/xcb.h>
 
 namespace parumin::testing {
 
@@ -18,9 +23,94 @@ XInput::XInput() : m_display(XOpenDisplay(nullptr)) {
     int event, error, major, minor;
     if (!XTestQueryExtension(m_display, &event, &error, &major, &minor))
         throw std::runtime_error("the X server has no XTest extension");
+    // The markers go to a window of Qt's own, never shown, through the same X server.
+    m_markerWindow = std::make_unique<QWindow>();
+    m_markerWindow->create();
+    m_markers.atom = XInternAtom(m_display, "_PARUMIN_TEST_MARKER", False);
+    int opcode = 0;
+    if (XQueryExtension(m_display, "XInputExtension", &opcode, &event, &error))
+        m_markers.inputOpcode = static_cast<unsigned>(opcode);
+    QCoreApplication::instance()->installNativeEventFilter(&m_markers);
 }
 
-XInput::~XInput() { XCloseDisplay(m_display); }
+XInput::~XInput() {
+    QCoreApplication::instance()->removeNativeEventFilter(&m_markers);
+    XCloseDisplay(m_display);
+}
+
+bool XInput::Markers::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS: ++presses; return false;
+        case XCB_BUTTON_RELEASE: ++releases; return false;
+        case XCB_GE_GENERIC: {
+            // Qt takes the mouse through the XInput 2 extension where the server has it, and
+            // acts on the events of the master pointer. The XTest device's own copy of a press
+            // comes at once; the master's waits while the window manager holds the pointer.
+            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+            if (generic->extension != inputOpcode) return false;
+            std::uint16_t device = 0;  // the device id follows the event type on the wire
+            std::memcpy(&device, static_cast<const char*>(message) + 10, sizeof device);
+            if (device != kMasterPointer) return false;
+            if (generic->event_type == kXIButtonPress) ++presses;
+            if (generic->event_type == kXIButtonRelease) ++releases;
+            return false;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+            if (client->type != atom) return false;
+            seen = client->data.data32[0];
+            return true;  // the marker is the test's own: Qt need not see it
+        }
+        default: return false;
+    }
+}
+
+bool XInput::Await(const std::function<bool()>& arrived, int timeoutMs, const char* what) {
+    const bool seen = QTest::qWaitFor(arrived, timeoutMs);
+    // Qt queues what an X event means for its widgets and delivers it in its next pass.
+    QCoreApplication::processEvents();
+    if (!seen) qWarning("real input: Qt had not received %s after %d ms", what, timeoutMs);
+    return seen;
+}
+
+// The X server hands its events to Qt in the order it made them, and the marker is made last.
+bool XInput::Handled(int timeoutMs) {
+    XEvent marker{};
+    marker.xclient.type = ClientMessage;
+    marker.xclient.window = static_cast<::Window>(m_markerWindow->winId());
+    marker.xclient.message_type = m_markers.atom;
+    marker.xclient.format = 32;
+    marker.xclient.data.l[0] = static_cast<long>(++m_sent);
+    XSendEvent(m_display, marker.xclient.window, False, NoEventMask, &marker);
+    XSync(m_display, False);
+    return Await([this] { return m_markers.seen >= m_sent; }, timeoutMs, "the marker");
+}
+
+bool XInput::AwaitViewable(const QWidget* window, int timeoutMs) {
+    const auto id = static_cast<::Window>(window->winId());
+    return Await(
+        [&] {
+            XWindowAttributes attributes;
+            return XGetWindowAttributes(m_display, id, &attributes) && attributes.map_state == IsViewable;
+        },
+        timeoutMs, "the window shown");
+}
+
+bool XInput::AwaitKeyboard(const QWidget* window, int timeoutMs) {
+    const auto id = static_cast<::Window>(window->winId());
+    ::Window focus = 0;
+    const bool focused = Await(
+        [&] {
+            int revert = 0;
+            XGetInputFocus(m_display, &focus, &revert);
+            return focus == id;
+        },
+        timeoutMs, "the keyboard focus");
+    if (!focused) qWarning("real input: the keyboard stays with window 0x%lx, not 0x%lx", focus, id);
+    return focused && Handled(timeoutMs);
+}
 
 void XInput::Settle(int ms) { QTest::qWait(ms); }
 
@@ -35,21 +125,22 @@ void XInput::MoveTo(const QWidget* widget, QPoint local) {
                           &rootY, &child);
     const QPoint inTop = widget->mapTo(top, local);
     XTestFakeMotionEvent(m_display, -1, rootX + inTop.x(), rootY + inTop.y(), CurrentTime);
-    XSync(m_display, False);
-    Settle(30);
+    Handled();
 }
 
-void XInput::ButtonDown(int button) {
-    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), True, CurrentTime);
+// The window manager sees a press on a window first (it focuses and raises the window) and
+// then lets it through, later than a marker would come: a button waits for its own event.
+void XInput::Button(int button, bool down) {
+    const unsigned long before = down ? m_markers.presses : m_markers.releases;
+    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), down ? True : False, CurrentTime);
     XSync(m_display, False);
-    Settle();
+    Await([&] { return (down ? m_markers.presses : m_markers.releases) > before; }, 20000,
+          down ? "the button press" : "the button release");
 }
 
-void XInput::ButtonUp(int button) {
-    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), False, CurrentTime);
-    XSync(m_display, False);
-    Settle();
-}
+void XInput::ButtonDown(int button) { Button(button, true); }
+
+void XInput::ButtonUp(int button) { Button(button, false); }
 
 void XInput::Click(const QWidget* widget, QPoint local, int button) {
     MoveTo(widget, local);
@@ -62,8 +153,7 @@ void XInput::Key(const char* keysym, bool down) {
     const KeyCode code = XKeysymToKeycode(m_display, sym);
     if (sym == NoSymbol || code == 0) throw std::runtime_error(std::string("no key for ") + keysym);
     XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
-    XSync(m_display, False);
-    Settle();
+    Handled();
 }
 
 void XInput::KeyDown(const char* keysym) { Key(keysym, true); }
@@ -89,7 +179,7 @@ void XInput::SetKeyRepeat(int delayMs, int perSecond) {
 void XInput::MoveToScreen(QPoint at) {
     XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
     XSync(m_display, False);
-    Settle(30);
+    Handled();
 }
 
 namespace {

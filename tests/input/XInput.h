@@ -1,15 +1,19 @@
 #pragma once
 // Real input for the window tests: key and button events made by the X server's XTest
 // extension, exactly as a keyboard and a mouse make them, delivered through the window
-// manager's focus and Qt's own event handling. Each call flushes the events and lets Qt
-// take them before it returns.
+// manager's focus and Qt's own event handling. Each call returns once Qt has handled the
+// events it made (Handled), however long a busy machine takes, and no longer.
 
+#include <QAbstractNativeEventFilter>
 #include <QPoint>
 #include <QRect>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
+class QWindow;
 typedef struct _XDisplay Display;
 
 namespace parumin::testing {
@@ -47,14 +51,45 @@ public:
     // (_NET_WM_STATE, _NET_WM_ALLOWED_ACTIONS).
     std::vector<std::string> AtomNames(const QWidget* window, const char* property) const;
 
+    // Waits until Qt has handled every event that the X server made before this call: a marker
+    // message sent to a window of Qt's own comes through Qt's event queue behind them. False
+    // when the deadline passes first.
+    bool Handled(int timeoutMs = 20000);
+    // Waits until the X server shows a top-level widget's window (a menu that Qt has just
+    // opened, say), so that the pointer can reach it.
+    bool AwaitViewable(const QWidget* window, int timeoutMs = 20000);
+    // Waits until the X server gives the keyboard to a top-level widget's window (the window
+    // manager hands it back when a window above closes) and Qt has heard of it.
+    bool AwaitKeyboard(const QWidget* window, int timeoutMs = 20000);
+
     // Lets Qt handle whatever has arrived, for at least `ms`.
     static void Settle(int ms = 60);
     // The title that the X server holds for a top-level widget's window.
     std::string WindowName(const QWidget* window) const;
 
 private:
+    // Sees the marker messages, and the button presses and releases, come through Qt's event
+    // queue.
+    class Markers : public QAbstractNativeEventFilter {
+    public:
+        static constexpr unsigned kXIButtonPress = 4, kXIButtonRelease = 5;
+        static constexpr unsigned kMasterPointer = 2;  // the X server's virtual core pointer
+        unsigned long atom = 0;
+        unsigned inputOpcode = 0;  // of the XInput extension, whose events Qt takes
+        unsigned long seen = 0;
+        unsigned long presses = 0;
+        unsigned long releases = 0;
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    };
+
     void Key(const char* keysym, bool down);
+    void Button(int button, bool down);
+    // Waits until `arrived` holds, then lets Qt deliver what it has queued.
+    bool Await(const std::function<bool()>& arrived, int timeoutMs, const char* what);
     Display* m_display;
+    std::unique_ptr<QWindow> m_markerWindow;
+    Markers m_markers;
+    unsigned long m_sent = 0;
 };
 
 }  // namespace parumin::testing

@@ -26,7 +26,7 @@
 #include "Invariants.h"
 #include "NumberText.h"
 #include "WindowFixture.h"
-#include "WindowMirror.h"
+#include "WindowRules.h"
 
 #ifndef PARUMIN_DIGITS
 #define PARUMIN_DIGITS 20000
@@ -177,6 +177,47 @@ std::string FiftyMegabytes() {
     return bytes + "[seigenjikan]\r\nseigenjikan=180\r\n";
 }
 
+// The lines of a file, split at CR LF.
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// A line the program writes: the header of one of its sections, or a value of one of its keys.
+bool IsTheProgramsLine(const std::string& line) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> cp932;
+        for (const char* name : {"mondaisuu", "seigenjikan", "syurui", "kigou", "namae", "減点の有無", "倍率の設定",
+                                 "繰無足算", "繰有足算", "混合足算", "繰無引算", "繰有引算", "混合引算", "掛算"})
+            cp932.push_back(EncodeCp932(name));
+        return cp932;
+    }();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return line == "[" + name + "]" || line.rfind(name + "=", 0) == 0;
+    });
+}
+
+// Every line of `before` that the program does not write is in `after`, in its order.
+std::vector<std::string> LinesLost(const std::string& before, const std::string& after) {
+    const std::vector<std::string> kept = LinesOf(after);
+    std::vector<std::string> lost;
+    auto next = kept.begin();
+    for (const std::string& line : LinesOf(before)) {
+        if (IsTheProgramsLine(line)) continue;
+        const auto found = std::find(next, kept.end(), line);
+        if (found == kept.end()) {
+            lost.push_back(line.substr(0, 60));
+            continue;
+        }
+        next = found + 1;
+    }
+    return lost;
+}
+
 // One line of 10 MB: a name of double-byte characters ("あ" in code page 932).
 std::string TenMegabyteLine() {
     std::string bytes = "[namae]\r\nnamae=";
@@ -207,8 +248,8 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         Open();
 
         const TDrillState& state = form->Engine().State();
-        EXPECT_EQ(BrokenStateRules(state, form->Engine().Screen()), Texts{});
-        EXPECT_EQ(BrokenMirrorRules(*form), Texts{});
+        EXPECT_EQ(BrokenStateRules(state, ScreenAsSeen(*form)), Texts{});
+        EXPECT_EQ(BrokenWindowRules(*form), Texts{});
         if (bad.problemCount) {
             EXPECT_EQ(Text("Label11"), bad.problemCount);
             EXPECT_EQ(Text("Label12"), bad.minutes);
@@ -234,8 +275,13 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
             EXPECT_EQ(ReadBytes(SettingsPath()), before);
         } else {
             EXPECT_EQ(boxes.size(), 1u);
-            // Every line the program does not write stays as it was, however many there are.
-            EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsInto(before, closing));
+            // Every line the program does not write stays as it was, however many there are,
+            // and the file gives back what the window held when it closed.
+            const std::string after = ReadBytes(SettingsPath());
+            EXPECT_EQ(LinesLost(before, after), Texts{});
+            StoredSettings saved;
+            LoadSettings(SettingsPath(), saved);
+            EXPECT_EQ(saved, closing);
         }
         // A link stays a link (its target is written), a folder stays a folder.
         EXPECT_EQ(std::filesystem::is_symlink(SettingsPath()), link);
@@ -261,7 +307,7 @@ TEST_F(BadInput, ANameOf2047BytesOfDoubleByteTextIsGreetedShownAndKeptByteForByt
         EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromStdString(name));
         Click("Button3");
         EXPECT_EQ(Find<QLabel>("Label2")->text(), QString::fromStdString(name));
-        EXPECT_EQ(BrokenMirrorRules(*form), Texts{});
+        EXPECT_EQ(BrokenWindowRules(*form), Texts{});
         form->close();
         EXPECT_EQ(BoxTexts(), Texts{name + "さん、またべんきょうしようね"});
         EXPECT_NE(ReadBytes(SettingsPath()).find("\r\nnamae=" + stored.substr(0, kMaxValueBytes) + "\r\n"),

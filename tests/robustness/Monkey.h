@@ -1,31 +1,38 @@
 #pragma once
-// A monkey at the drill window: a long stream of random events from one seed, as a small
-// child gives them: clicks on any control (enabled or not, pictures and bars included),
-// right and double clicks and drags, menu items, list selections, clock ticks, Enter, Space,
-// Tab, arrows and Alt+letter, typing into the name box, now and then closing the program
-// and starting it again. Boxes are answered as they come (and a tick may arrive while an
-// error box is open, as it does during a run). After every event the drill's invariants and
-// the window's mirror are checked.
+// A monkey at the drill window: a long stream of random events from one seed, as a small child
+// gives them, delivered the way the window system delivers them: QTest's mouse and key events
+// on the windows themselves (the drill window, its menus, the About box), so that Qt's mouse
+// grab, double-click detection, focus rules and the program's application filters all take
+// part. Clicks anywhere (on enabled controls or not, pictures and bars included), right and
+// double clicks, quick taps on neighbouring keys, presses released elsewhere and drags; the
+// menus opened with the mouse and walked with the keys; keys tapped or held with the desktop's
+// auto-repeat; Tab and the arrows; typed and input-method text; another program's window
+// taking the focus and giving it back; and now and then closing the program and starting it
+// again. Boxes are answered as they come (and a tick may arrive while an error box is open, as
+// it does during a run). After every event the drill's invariants are checked on what the
+// window shows, with the window's own rules.
 //
-// Events go straight to the widget under the pointer with QApplication::sendEvent, and the
-// event loop runs only while the drill's clock stands, so no real tick ever comes: ticks come
-// only from the monkey. The same seed
-// gives the same stream of events; the problems themselves are drawn from the time of day,
-// as in the game.
+// The clock ticks only when the monkey says so: ticks of the real timer are held back, so the
+// same seed gives the same stream of events (the problems themselves are drawn from the time
+// of day, as in the game).
 
+#include <QObject>
+#include <QPoint>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "FormLookup.h"
 #include "Invariants.h"
 #include "Unit1.h"
 
+class QAction;
 class QWidget;
+class QWindow;
 
 namespace parumin {
 class TAboutBox;
@@ -39,7 +46,18 @@ struct MonkeyReport {
     long timeOuts = 0;
     long errorBoxes = 0;
     long restarts = 0;                 // the program closed and started again
+    long heldKeys = 0;                 // keys held long enough to repeat
+    long focusChanges = 0;             // another window took the focus, or gave it back
     std::vector<std::string> failure;  // what broke, and the events that led to it; empty when none
+};
+
+// Lets through only the ticks the monkey sends; the real timer's ticks are held back.
+class ClockGate : public QObject {
+public:
+    bool open = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 class Monkey {
@@ -54,11 +72,13 @@ private:
 
     void Open();
     void EditSettingsFile();
-    void CloseAndStartAgain(bool byMenu);
+    void Close();
+    void CheckClosingAndStartAgain();
     void OneEvent();
     void BeginEvent();
-    void Flush();
-    void Check(const std::string& event, const DrillSnapshot& before);
+    void Check();
+    void Fail(std::vector<std::string> broken);
+    DrillSnapshot Snapshot() const;
 
     // The events.
     void RandomEvent();
@@ -69,16 +89,27 @@ private:
     void Tick();
     void Menu();
     void Key();
+    void HoldKey();
     void TypeName();
     void ChooseFromList();
+    void SwitchWindows();
 
-    // Delivery.
+    // Delivery, through the window that holds the control.
+    QWindow* WindowToPress(QWidget* target);
     void Click(QWidget* target, QPoint local);
-    void Press(QWidget* hit, QPoint local, Qt::MouseButton button, bool doubleClick);
-    void Release(QWidget* hit, QPoint local, Qt::MouseButton button);
-    void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
-    QWidget* KeyTarget() const;
+    void Press(QWidget* target, QPoint local, Qt::MouseButton button);
+    void Release(QWidget* target, QPoint local, Qt::MouseButton button);
+    void MoveTo(QWidget* target, QPoint local);
+    void Tap(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    // Where keys go now: the active window, or the drill window that the desktop activates
+    // again when the active window has gone.
+    QWindow* KeyWindow();
+    QWidget* FocusedControl() const;
     std::vector<QWidget*> ClickTargets() const;
+    // Opens the menus along `path` and chooses `action`, with the mouse on the menu bar and
+    // the keys (or the mouse) in the menus; false when a greyed item stops the way.
+    bool ChooseMenuItem(const std::vector<QAction*>& path, QAction* action, bool openOnly);
+    void CloseMenus();
     // The window's About box, once the menu has made it.
     TAboutBox* AboutBox() const;
 
@@ -86,7 +117,7 @@ private:
     void Note(std::string text);
     std::uint64_t Draw(std::uint64_t n) { return m_draws[m_nextDraw++ % kDrawsPerEvent] % n; }
 
-    static constexpr int kDrawsPerEvent = 8;
+    static constexpr int kDrawsPerEvent = 16;
 
     std::mt19937_64 m_random;
     std::uint64_t m_draws[kDrawsPerEvent] = {};
@@ -99,15 +130,35 @@ private:
 
     std::filesystem::path m_settingsFile;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<QWidget> m_otherProgram;  // a window of another program on the desktop
+    ClockGate m_clockGate;
+    // Closes, with Escape, a menu that waits for an answer in a loop of its own (a scroll
+    // bar's context menu), as the child would.
+    QTimer m_menuCloser;
     std::vector<MenuEntry> m_menu;
     bool m_closed = false;
+    bool m_quitChosen = false;         // "しゅうりょう" was chosen during the event
+    StoredSettings m_closingSettings;  // what closing now would save
+    bool m_welcomeGone = false;
 
-    // What the current event did: the state before it, the scoring operations it ran and
-    // the boxes it showed.
+    // An operation that may change Points, with the state it began in and the number of
+    // boxes shown before it.
+    struct Operation {
+        PointsAction action;
+        DrillSnapshot before;
+        std::size_t shownBefore;
+    };
+    void BeginOperation(PointsAction action);
+
+    // What the current event did: the state before it, the scoring operations it ran in their
+    // order, the colour keys it clicked and the boxes it showed.
     DrillSnapshot m_before;
-    std::vector<PointsAction> m_actions;
+    std::vector<Operation> m_operations;
+    std::optional<Operation> m_pendingCheck;
+    std::size_t m_pendingCheckPlace = 0;
+    int m_keyClicks = 0;
+    bool m_heldKey = false;
     std::vector<std::string> m_shown;
-    std::int64_t m_nestedChange = 0;  // Points moved by ticks inside error boxes
     std::vector<std::string> m_nestedBroken;
     int m_boxDepth = 0;
 

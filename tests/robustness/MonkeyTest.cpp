@@ -1,10 +1,11 @@
-// The monkey at the drill window: 100,000 events per run from a printed seed. To replay a
-// run, set PARUMIN_MONKEY_SEED to the seed it printed; PARUMIN_MONKEY_EVENTS changes the
-// number of events.
+// The monkey at the drill window: 100,000 events per run, from a few fixed seeds and one
+// random seed that is printed. To replay a run, set PARUMIN_MONKEY_SEED to the seed it printed
+// and run the test named Random; PARUMIN_MONKEY_EVENTS changes the number of events.
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -16,27 +17,42 @@
 namespace parumin::testing {
 namespace {
 
+// The offscreen platform says, at every menu the monkey opens, that it can neither raise a
+// window nor grab the keyboard; thousands of these notices would bury the report.
+QtMessageHandler g_defaultHandler = nullptr;
+void WithoutOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    g_defaultHandler(type, context, message);
+}
+
 std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : otherwise;
 }
 
-TEST(Monkey, EveryInvariantHoldsAfterEachOfAHundredThousandRandomEvents) {
-    const std::uint64_t seed =
-        FromEnvironment("PARUMIN_MONKEY_SEED", (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+// A seed of 0 stands for a fresh random one.
+class MonkeyRun : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MonkeyRun, EveryInvariantHoldsAfterEachOfAHundredThousandEvents) {
+    const std::uint64_t random = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+    const std::uint64_t seed = GetParam() ? GetParam() : FromEnvironment("PARUMIN_MONKEY_SEED", random);
     const long events = static_cast<long>(FromEnvironment("PARUMIN_MONKEY_EVENTS", 100000));
     std::cout << "monkey seed " << seed << " (replay: PARUMIN_MONKEY_SEED=" << seed << ")" << std::endl;
     ::testing::Test::RecordProperty("seed", std::to_string(seed));
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    g_defaultHandler = qInstallMessageHandler(WithoutOffscreenNotices);
     const auto start = std::chrono::steady_clock::now();
     Monkey monkey(seed, std::filesystem::path(folder.path().toStdString()) / "parumin.ini");
     const MonkeyReport report = monkey.Run(events);
+    qInstallMessageHandler(g_defaultHandler);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::cout << report.events << " events in " << seconds << " s: " << report.wins << " wins, " << report.timeOuts
-              << " time-outs, " << report.errorBoxes << " error boxes, " << report.restarts << " restarts" << std::endl;
+              << " time-outs, " << report.errorBoxes << " error boxes, " << report.restarts << " restarts, "
+              << report.heldKeys << " held keys, " << report.focusChanges << " changes of the active window"
+              << std::endl;
     std::string failure;
     for (const std::string& line : report.failure) failure += line + "\n";
     EXPECT_TRUE(report.failure.empty()) << "seed " << seed << "\n" << failure;
@@ -49,6 +65,10 @@ TEST(Monkey, EveryInvariantHoldsAfterEachOfAHundredThousandRandomEvents) {
         EXPECT_GT(report.restarts, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun,
+                         ::testing::Values(std::uint64_t{20240611}, std::uint64_t{7}, std::uint64_t{0}),
+                         [](const auto& info) { return info.param ? "Seed" + std::to_string(info.param) : "Random"; });
 
 }  // namespace
 }  // namespace parumin::testing

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "Kinds.h"
-#include "Menus.h"
 #include "NumberText.h"
 
 namespace parumin {
@@ -14,6 +12,22 @@ namespace parumin {
 namespace {
 
 using Broken = std::vector<std::string>;
+
+// The game's own texts and numbers, written out here rather than taken from the drill's
+// constants, so that a wrong constant breaks a rule instead of agreeing with it.
+constexpr const char* kUnknownText = "？";
+constexpr const char* kPointsWord = "ポイント";
+constexpr const char* kStartCaption = "スタート";
+constexpr const char* kStopCaption = "ストップ";
+constexpr const char* kAgainCaption = "もういちど";
+constexpr const char* kCorrectVerdict = "せいかい";
+constexpr const char* kWrongVerdict = "ざんねん";
+constexpr const char* kNoPenalty = "減点なし";
+constexpr std::int32_t kTimeBacksAtStart = 20;
+// The titles that choose the first six multipliers; every other title takes the seventh.
+constexpr std::array<std::string_view, 6> kFirstSixTitles{"くりあがりなしのたしざん", "くりあがりありのたしざん",
+                                                          "いろいろなたしざん",       "くりさがりなしのひきざん",
+                                                          "くりさがりありのひきざん", "いろいろなひきざん"};
 
 std::string Number(std::int64_t value) { return std::to_string(value); }
 // Built by appending: GCC 12 at -O2 and above warns (-Wrestrict) on a chain of + here.
@@ -55,9 +69,9 @@ std::optional<std::int32_t> Minutes(std::int32_t seconds) { return RoundHalfEven
 // The multiplier that a win of the current kind reads: that of the first of the first six
 // titles that matches, and the last one for every other title.
 const std::string& BonusMultiplier(const TDrillState& state) {
-    for (std::size_t i = 0; i + 1 < kKindCount; ++i)
-        if (kKinds[i].Title == state.KindTitle) return state.Multipliers[i];
-    return state.Multipliers[kKindCount - 1];
+    for (std::size_t i = 0; i < kFirstSixTitles.size(); ++i)
+        if (kFirstSixTitles[i] == state.KindTitle) return state.Multipliers[i];
+    return state.Multipliers.back();
 }
 
 void CheckCounters(Broken& broken, const TDrillState& s) {
@@ -65,19 +79,20 @@ void CheckCounters(Broken& broken, const TDrillState& s) {
         broken.push_back("Solved " + Number(s.Solved) + " lies outside 0.." + Number(s.ProblemCount));
     if (s.TimeLimit < 0 || s.Elapsed < 0 || s.Elapsed > s.TimeLimit)
         broken.push_back("Elapsed " + Number(s.Elapsed) + " lies outside 0.." + Number(s.TimeLimit));
-    if (s.TimeBacksLeft < 0 || s.TimeBacksLeft > kTimeBacksPerRun)
-        broken.push_back("TimeBacksLeft " + Number(s.TimeBacksLeft) + " lies outside 0.." + Number(kTimeBacksPerRun));
+    if (s.TimeBacksLeft < 0 || s.TimeBacksLeft > kTimeBacksAtStart)
+        broken.push_back("TimeBacksLeft " + Number(s.TimeBacksLeft) + " lies outside 0.." + Number(kTimeBacksAtStart));
 }
 
 void CheckRun(Broken& broken, const TDrillState& s, const DrillScreen& screen) {
     const std::string& caption = screen.StartCaption;
-    if (caption != kStart && caption != kStop && caption != kAgain)
+    if (caption != kStartCaption && caption != kStopCaption && caption != kAgainCaption)
         broken.push_back("the start key reads " + Quoted(caption));
     if (screen.ClockRunning) {
         if (screen.FileMenuEnabled) broken.push_back("the settings menu is enabled while the clock runs");
         if (screen.NextKindEnabled) broken.push_back("the kind key is enabled while the clock runs");
-        if (caption != kStop) broken.push_back("the start key reads " + Quoted(caption) + " while the clock runs");
-    } else if (caption == kStop && (s.Solved != s.ProblemCount || s.Elapsed < s.TimeLimit)) {
+        if (caption != kStopCaption)
+            broken.push_back("the start key reads " + Quoted(caption) + " while the clock runs");
+    } else if (caption == kStopCaption && (s.Solved != s.ProblemCount || s.Elapsed < s.TimeLimit)) {
         // Only a goal reached when the time was up stops the clock and keeps "ストップ".
         broken.push_back("the clock stands while the start key reads \"ストップ\" and no late goal was reached");
     }
@@ -96,7 +111,7 @@ void CheckAnswerInputs(Broken& broken, const TDrillState& s, const DrillScreen& 
 }
 
 void CheckTexts(Broken& broken, const TDrillState& s, const DrillScreen& screen) {
-    if (screen.PointsText != Number(s.Points) + "てん" && (screen.PointsText != kPointsCaption || s.Points != 0))
+    if (screen.PointsText != Number(s.Points) + "てん" && (screen.PointsText != kPointsWord || s.Points != 0))
         broken.push_back("the points show " + Quoted(screen.PointsText) + " for " + Number(s.Points));
     if (screen.ProblemCountText != Number(s.ProblemCount))
         broken.push_back("the problem count shows " + Quoted(screen.ProblemCountText) + " for " +
@@ -106,16 +121,16 @@ void CheckTexts(Broken& broken, const TDrillState& s, const DrillScreen& screen)
         broken.push_back("the time limit shows " + Quoted(screen.TimeLimitText) + " minutes for " +
                          Number(s.TimeLimit) + " seconds");
 
-    const bool unknownFirst = screen.FirstOperandText == kUnknown;
+    const bool unknownFirst = screen.FirstOperandText == kUnknownText;
     if (!unknownFirst && screen.FirstOperandText != Number(s.FirstOperand))
         broken.push_back("the first operand shows " + Quoted(screen.FirstOperandText) + " for " +
                          Number(s.FirstOperand));
-    if (screen.SecondOperandText != kUnknown && screen.SecondOperandText != Number(s.SecondOperand))
+    if (screen.SecondOperandText != kUnknownText && screen.SecondOperandText != Number(s.SecondOperand))
         broken.push_back("the second operand shows " + Quoted(screen.SecondOperandText) + " for " +
                          Number(s.SecondOperand));
-    if (unknownFirst != (screen.SecondOperandText == kUnknown))
+    if (unknownFirst != (screen.SecondOperandText == kUnknownText))
         broken.push_back("only one operand of the sum shows \"？\"");
-    if (screen.AnswerDisplay != s.AnswerText && (screen.AnswerDisplay != kUnknown || screen.DigitKeysEnabled))
+    if (screen.AnswerDisplay != s.AnswerText && (screen.AnswerDisplay != kUnknownText || screen.DigitKeysEnabled))
         broken.push_back("the answer shows " + Quoted(screen.AnswerDisplay) + " for " + Quoted(s.AnswerText));
 
     if (!unknownFirst) {
@@ -128,11 +143,11 @@ void CheckTexts(Broken& broken, const TDrillState& s, const DrillScreen& screen)
                              Number(first) + " and " + Number(second));
     }
 
-    if (!screen.Verdict.empty() && screen.Verdict != kCorrect && screen.Verdict != kWrong)
+    if (!screen.Verdict.empty() && screen.Verdict != kCorrectVerdict && screen.Verdict != kWrongVerdict)
         broken.push_back("the verdict reads " + Quoted(screen.Verdict));
-    if (screen.HappyFaceVisible != (screen.Verdict == kCorrect))
+    if (screen.HappyFaceVisible != (screen.Verdict == kCorrectVerdict))
         broken.push_back("the happy face disagrees with the verdict " + Quoted(screen.Verdict));
-    if (screen.SadFaceVisible != (screen.Verdict == kWrong))
+    if (screen.SadFaceVisible != (screen.Verdict == kWrongVerdict))
         broken.push_back("the sad face disagrees with the verdict " + Quoted(screen.Verdict));
 }
 
@@ -149,7 +164,7 @@ const char* ActionName(PointsAction action) {
 PointsChange CheckedAnswer(const TDrillState& s) {
     const std::optional<std::int32_t> value = ReadInt32(s.AnswerText);
     if (!value) return {0, "'" + s.AnswerText + "' は整数ではありません"};
-    if (*value != s.ExpectedAnswer) return {s.Solved > 0 && s.PenaltyText != kPenaltyOff ? -1 : 0, ""};
+    if (*value != s.ExpectedAnswer) return {s.Solved > 0 && s.PenaltyText != kNoPenalty ? -1 : 0, ""};
 
     PointsChange change{1, ""};
     const std::int64_t solved = std::min<std::int64_t>(std::int64_t{s.Solved} + 1, s.ProblemCount);

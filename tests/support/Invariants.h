@@ -20,7 +20,7 @@ struct DrillSnapshot {
 };
 
 // The rules on one moment of the drill, between two operations:
-//  - 0 <= Solved <= ProblemCount, 0 <= Elapsed <= TimeLimit, 0 <= TimeBacksLeft <= kTimeBacksPerRun;
+//  - 0 <= Solved <= ProblemCount, 0 <= Elapsed <= TimeLimit, 0 <= TimeBacksLeft <= 20;
 //  - while the clock runs, the settings menu and the kind key are disabled and the start
 //    key reads "ストップ";
 //  - the problem key, digit keys, wipe and check keys are in one of the states of a

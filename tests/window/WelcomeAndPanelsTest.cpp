@@ -151,11 +151,17 @@ TEST_F(WindowTest, AMessageThatCannotBeShownIsReportedAndTheWindowGoesOn) {
     EXPECT_TRUE(About()->isVisible());
 }
 
-// Even an error box that cannot be shown leaves the operation's guard by no throw.
+// Even an error box that cannot be shown ends nothing but the operation: the guard around
+// the handlers is noexcept, so a throw that left it would end this test program here.
 TEST_F(WindowTest, AnErrorBoxThatCannotBeShownEndsNothingButTheOperation) {
     Open();
-    form->PresentMessage = [](MessageKind, const std::string&) { throw std::runtime_error("表示できません"); };
-    EXPECT_NO_THROW(form->Run(&TForm1::ListBox5Click));  // no item selected: an index error
+    int attempts = 0;
+    form->PresentMessage = [&](MessageKind, const std::string&) {
+        ++attempts;
+        throw std::runtime_error("表示できません");
+    };
+    form->Run(&TForm1::ListBox5Click);  // no item selected: an index error
+    EXPECT_EQ(attempts, 1) << "the error box was tried once";
     MenuItemNamed(*form, "N6")->trigger();
     EXPECT_TRUE(About()->isVisible());
 }
