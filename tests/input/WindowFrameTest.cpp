@@ -66,11 +66,7 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     auto doubleClickTitle = [&] {
         const QRect frame = input.FrameOnScreen(form.get());
         const int clientTop = form->mapToGlobal(QPoint(0, 0)).y();
-        input.MoveToScreen({frame.center().x(), (frame.top() + clientTop) / 2});
-        for (int click = 0; click < 2; ++click) {
-            input.ButtonDown();
-            input.ButtonUp();
-        }
+        input.DoubleClickOnFrame({frame.center().x(), (frame.top() + clientTop) / 2});
     };
 
     doubleClickTitle();

@@ -182,6 +182,17 @@ void XInput::MoveToScreen(QPoint at) {
     Handled();
 }
 
+// The frame is the window manager's: Qt never hears of these clicks, so nothing waits for them.
+void XInput::DoubleClickOnFrame(QPoint at) {
+    XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
+    for (int click = 0; click < 2; ++click) {
+        XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    }
+    XSync(m_display, False);
+    Handled();
+}
+
 namespace {
 
 // The 32-bit items of a window's property; none when it is not set.

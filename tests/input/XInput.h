@@ -45,6 +45,8 @@ public:
 
     // Moves the pointer to a point of the screen, in the X server's pixels.
     void MoveToScreen(QPoint at);
+    // Double-clicks the left button at a point of the window manager's frame (a title bar).
+    void DoubleClickOnFrame(QPoint at);
     // The window manager's frame around a top-level widget's window, on the screen.
     QRect FrameOnScreen(const QWidget* window) const;
     // The names of the atoms that a property of a top-level widget's window lists
