@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "KeyTracker.h"
 #include "PointerTracker.h"
 
 namespace parumin {
@@ -11,6 +12,7 @@ namespace parumin {
 TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent) {
     setFont(FFont.ToQFont());
     TPointerTracker::Install();
+    TKeyTracker::Install();
 }
 
 void TCustomControl::SetCaption(const std::string& caption) {

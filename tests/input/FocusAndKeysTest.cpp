@@ -7,36 +7,10 @@
 
 #include "InputFixture.h"
 
-// Xlib after Qt: its macros clash with Qt's names.
-#include <X11/Xlib.h>
-
 namespace parumin::testing {
 namespace {
 
 using FocusAndKeys = RealInputTest;
-
-// The X server's key repeat switched off while it lives: a key held while the test waits for a
-// window to take the keyboard is one tap of a child's finger, not a key held down.
-class NoKeyRepeat {
-public:
-    NoKeyRepeat() : m_display(XOpenDisplay(nullptr)) { Set(AutoRepeatModeOff); }
-    ~NoKeyRepeat() {
-        Set(AutoRepeatModeDefault);
-        if (m_display) XCloseDisplay(m_display);
-    }
-    NoKeyRepeat(const NoKeyRepeat&) = delete;
-    NoKeyRepeat& operator=(const NoKeyRepeat&) = delete;
-
-private:
-    void Set(int mode) {
-        if (!m_display) return;
-        XKeyboardControl control{};
-        control.auto_repeat_mode = mode;
-        XChangeKeyboardControl(m_display, KBAutoRepeatMode, &control);
-        XSync(m_display, False);
-    }
-    Display* m_display;
-};
 
 // Tab until `target` has the focus; false when it never comes.
 bool TabTo(XInput& input, QWidget* target) {
@@ -84,12 +58,17 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     ChooseMenuItem("N2", "N6");
     TAboutBox* about = AwaitAboutBox();
     ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000) && input.AwaitKeyboard(about));
-    const NoKeyRepeat tap;
-    input.KeyDown("Return");  // "オーケー" closes the box on the press
+    // The child keeps the key down well past the desktop's repeat delay: "オーケー" closes the box
+    // on the first press, and the repeated presses and the release come up in the drill window.
+    input.SetKeyRepeat(250, 30);
+    QElapsedTimer held;
+    held.start();
+    input.KeyDown("Return");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !about->isVisible(); }, 20000));
     ASSERT_TRUE(input.AwaitKeyboard(form.get()));
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), 20000));
-    input.KeyUp("Return");  // and the release comes up in the drill window
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.elapsed() > 1200; }, 20000));
+    input.KeyUp("Return");
     ASSERT_TRUE(input.Handled());
     EXPECT_TRUE(Screen().ClockRunning) << "the race goes on";
     EXPECT_EQ(Screen().StartCaption, "ストップ");
