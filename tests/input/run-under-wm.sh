@@ -4,8 +4,9 @@
 #
 # The server is started here rather than through xvfb-run: xvfb-run waits for the server's
 # ready signal with a plain `wait`, which blocks for good when a busy machine delivers the
-# signal before the wait begins. Xvfb chooses a free display itself and writes its number once
-# it takes connections.
+# signal before the wait begins. Here the signal only sets a flag that a loop looks at. (Xvfb's
+# own choice of a free display, -displayfd, is no better: two servers choosing at once can
+# remove each other's socket.)
 set -euo pipefail
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/parumin-x-XXXXXX")
 server='' wm=''
@@ -31,10 +32,27 @@ within() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-server=$!
-within 60 test -s "$scratch/display" || fail "Xvfb gave no display within 60 seconds"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+# start_server <display number>: whether a server of ours now takes connections there. A server
+# that finds the display taken stops at once.
+ready=0
+trap 'ready=1' USR1
+start_server() {
+  ready=0
+  (trap '' USR1; exec Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp >>"$scratch/xvfb.log" 2>&1) &
+  server=$!
+  within 60 eval '[ "$ready" = 1 ] || ! kill -0 "$server" 2>/dev/null'
+  [ "$ready" = 1 ] && kill -0 "$server" 2>/dev/null
+}
+display=$((20 + RANDOM % 400))
+for _ in $(seq 20); do
+  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+  start_server "$display" && break
+  kill "$server" 2>/dev/null || true
+  server=''
+  display=$((display + 1))
+done
+[ -n "$server" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
 unset XAUTHORITY WAYLAND_DISPLAY
 
 # A machine busy with a build can keep openbox from starting for some seconds; a test that ran
