@@ -19,13 +19,17 @@ bool Lists(const std::vector<std::string>& names, const char* name) {
 
 // The frame's middle lies on the middle of the screen's free area, to the pixel (an odd
 // difference of sizes leaves half a pixel over).
-void ExpectCentred(const QRect& frame) {
-    ASSERT_FALSE(frame.isNull()) << "the window manager has framed the window";
+// Qt's own idea of where the window stands is named on failure.
+void ExpectCentred(const XInput& input, const QWidget& window) {
+    QRect frame;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(frame = input.FrameOnScreen(&window)).isNull(); }, 10000))
+        << "the window manager has framed the window";
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect qt = window.geometry();
     EXPECT_LE(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())), 1)
-        << "frame at x " << frame.left() << ", " << frame.width() << " wide";
+        << "frame at x " << frame.left() << ", " << frame.width() << " wide; Qt has the window at " << qt.x();
     EXPECT_LE(std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())), 1)
-        << "frame at y " << frame.top() << ", " << frame.height() << " high";
+        << "frame at y " << frame.top() << ", " << frame.height() << " high; Qt has the window at " << qt.y();
 }
 
 TEST_F(WindowFrame, TheMenuBarIsAsHighAsADesktopMenuBarAndTheClientAreaKeepsItsSize) {
@@ -49,11 +53,11 @@ TEST_F(WindowFrame, TheMenuBarIsAsHighAsADesktopMenuBarAndTheClientAreaKeepsItsS
 
 TEST_F(WindowFrame, TheWindowAndTheAboutBoxAreCentredWithTheirFrames) {
     Open();
-    ExpectCentred(input.FrameOnScreen(form.get()));
+    ExpectCentred(input, *form);
     ChooseMenuItem("N2", "N6");
     TAboutBox* about = AwaitAboutBox();
     ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
-    ExpectCentred(input.FrameOnScreen(about));
+    ExpectCentred(input, *about);
 }
 
 TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsBefore) {

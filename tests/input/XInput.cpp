@@ -216,11 +216,18 @@ std::vector<unsigned long> Items(Display* display, ::Window window, const char* 
 
 QRect XInput::FrameOnScreen(const QWidget* window) const {
     const auto id = static_cast<::Window>(window->winId());
+    // Until then the extents may already be known (asked for before showing) while the window
+    // still stands where it was made.
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, id, &root, &parent, &children, &count)) return {};
+    if (children) XFree(children);
+    XWindowAttributes attributes;
+    if (parent == root || !XGetWindowAttributes(m_display, id, &attributes) || attributes.map_state != IsViewable)
+        return {};
     int x = 0, y = 0;
     ::Window child;
-    XTranslateCoordinates(m_display, id, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_display, id, &attributes);
+    XTranslateCoordinates(m_display, id, root, 0, 0, &x, &y, &child);
     const std::vector<unsigned long> e = Items(m_display, id, "_NET_FRAME_EXTENTS", XA_CARDINAL);
     if (e.size() != 4) return {};
     const int left = int(e[0]), right = int(e[1]), top = int(e[2]), bottom = int(e[3]);

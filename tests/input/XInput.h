@@ -47,7 +47,8 @@ public:
     void MoveToScreen(QPoint at);
     // Double-clicks the left button at a point of the window manager's frame (a title bar).
     void DoubleClickOnFrame(QPoint at);
-    // The window manager's frame around a top-level widget's window, on the screen.
+    // The window manager's frame around a top-level widget's window, on the screen; empty until
+    // the window manager has taken the window into its frame and shown it.
     QRect FrameOnScreen(const QWidget* window) const;
     // The names of the atoms that a property of a top-level widget's window lists
     // (_NET_WM_STATE, _NET_WM_ALLOWED_ACTIONS).
