@@ -15,7 +15,7 @@ test_packages=(
   "${package_packages[@]}" pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool openbox imagemagick x11-utils
+  xvfb xauth xdotool openbox imagemagick x11-utils x11-xserver-utils
   libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian
   qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
