@@ -18,8 +18,7 @@ bool Lists(const std::vector<std::string>& names, const char* name) {
 }
 
 // The frame's middle lies on the middle of the screen's free area, to the pixel (an odd
-// difference of sizes leaves half a pixel over).
-// Qt's own idea of where the window stands is named on failure.
+// difference of sizes leaves half a pixel over); a failure also names where Qt has the window.
 void ExpectCentred(const XInput& input, const QWidget& window) {
     QRect frame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(frame = input.FrameOnScreen(&window)).isNull(); }, 10000))
