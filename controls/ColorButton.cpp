@@ -1,7 +1,5 @@
 #include "ColorButton.h"
 
-#include <QKeyEvent>
-
 namespace parumin {
 
 TColorButton::TColorButton(QWidget* parent) : TCustomControl(parent) {
@@ -97,17 +95,11 @@ void TColorButton::KeyUp(int& key, Qt::KeyboardModifiers shift) {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FState != cbsDisabled) Click();
 }
 
-void TColorButton::keyPressEvent(QKeyEvent* event) {
-    TCustomControl::keyPressEvent(event);
-    // Space stops here. Enter goes on up to the form as well, whose default button it
-    // presses; the button itself clicks on the release.
-    if (event->key() == Qt::Key_Space) event->accept();
-}
-
-void TColorButton::keyReleaseEvent(QKeyEvent* event) {
-    TCustomControl::keyReleaseEvent(event);
-    const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+// Space stops here. Enter goes on up to the form as well, whose default button it presses;
+// the button itself clicks on the release.
+bool TColorButton::KeepsKey(int key, bool press) const {
+    if (key == Qt::Key_Space) return true;
+    return !press && (key == Qt::Key_Return || key == Qt::Key_Enter);
 }
 
 void TColorButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

@@ -1,19 +1,11 @@
 #include "CustomControl.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
-#include "KeyTracker.h"
-#include "PointerTracker.h"
+#include <QFocusEvent>
 
 namespace parumin {
 
-TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent) {
-    setFont(FFont.ToQFont());
-    TPointerTracker::Install();
-    TKeyTracker::Install();
-}
+TCustomControl::TCustomControl(QWidget* parent) : QWidget(parent) { setFont(FFont.ToQFont()); }
 
 void TCustomControl::SetCaption(const std::string& caption) {
     if (caption == FCaption) return;
@@ -74,7 +66,6 @@ void TCustomControl::DblClick() {
 void TCustomControl::FollowFormFocus() {
     if (FEntered && window()->focusWidget() != this) {
         FEntered = false;
-        FKeysPressedHere.clear();
         DoExit();
     }
 }
@@ -112,73 +103,31 @@ void TCustomControl::focusOutEvent(QFocusEvent* event) {
         return;
     if (FEntered) {
         FEntered = false;
-        FKeysPressedHere.clear();
         DoExit();
     }
 }
 
-void TCustomControl::keyPressEvent(QKeyEvent* event) {
-    // A press of a key already held here is its repeat, however the platform flags it: the
-    // press step runs again, and only the key's one real release clicks.
-    FKeysPressedHere.insert(event->key());
-    int key = event->key();
-    KeyDown(key, event->modifiers());
-    // The key goes on up to the form, whose dialog-character filter offers a
-    // typed character to the controls' accelerators.
-    event->ignore();
+void TCustomControl::PointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at,
+                                    bool secondOfDouble) {
+    if (secondOfDouble) DblClick();
+    MouseDown(button, shift, at.x(), at.y());
 }
 
-void TCustomControl::keyReleaseEvent(QKeyEvent* event) {
-    // Some platforms report a held key's repeat as release/press pairs; only the last release
-    // is the key really coming up. (On X11 the window asks for repeated presses alone, since
-    // Qt can tell a made-up release only by the timing of the next press.)
-    if (event->isAutoRepeat()) {
-        event->ignore();
-        return;
-    }
-    // A key pressed while another window or control had the focus comes up here without
-    // its press: the release is not this control's, so it clicks nothing.
-    if (FKeysPressedHere.erase(event->key()) == 0) {
-        event->ignore();
-        return;
-    }
-    int key = event->key();
-    KeyUp(key, event->modifiers());
-    event->ignore();
-}
-
-// Qt delivers the second of two quick presses in the window as a double-click event instead
-// of a press, whichever controls they were on; both come here, and the platform's rules decide.
-void TCustomControl::Press(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        // The second press of a double-click is not marked, so its release does not click.
-        const bool second = TPointerTracker::IsSecondPressOfDoubleClick(this, *event);
-        FClicked = !second;
-        if (second) DblClick();
-    }
-    MouseDown(event->button(), event->modifiers(), p.x(), p.y());
-}
-
-void TCustomControl::mousePressEvent(QMouseEvent* event) { Press(event); }
-
-void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) { Press(event); }
-
-void TCustomControl::UncapturedMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at) {
+void TCustomControl::PointerReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at, bool clicks) {
+    if (clicks) Click();
     MouseUp(button, shift, at.x(), at.y());
 }
 
-void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    // Only the left button captures the mouse. Qt grabs for every button, so
-    // a release of another button off the control is dropped here; the
-    // pointer tracker hands it to the control under the pointer instead.
-    if (event->button() != Qt::LeftButton && !rect().contains(p)) return;
-    if (event->button() == Qt::LeftButton && FClicked) {
-        FClicked = false;
-        if (rect().contains(p)) Click();
-    }
-    MouseUp(event->button(), event->modifiers(), p.x(), p.y());
+bool TCustomControl::KeyPressed(int key, Qt::KeyboardModifiers shift) {
+    const int pressed = key;
+    KeyDown(key, shift);
+    return KeepsKey(pressed, true);
+}
+
+bool TCustomControl::KeyReleased(int key, Qt::KeyboardModifiers shift) {
+    const int released = key;
+    KeyUp(key, shift);
+    return KeepsKey(released, false);
 }
 
 }  // namespace parumin

@@ -3,12 +3,14 @@
 // a font and an enabled state that announce their changes, click and
 // double-click, focus entry and exit, key and mouse events in a fixed order,
 // and callbacks the window hooks its handlers to.
+//
+// The control reads no mouse or key event of Qt's itself: the program's input rules
+// (input/InputRules.h) judge each one and hand the control what it should react to.
 
 #include "Font.h"
 
 #include <QWidget>
 #include <functional>
-#include <set>
 #include <string>
 
 namespace parumin {
@@ -45,9 +47,14 @@ public:
     using TKeyEvent = std::function<void(int& key, Qt::KeyboardModifiers shift)>;
     using TMouseEvent = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
-    // A release of a button other than the left one that Qt delivered to the control that
-    // had its press, while the pointer was over this control.
-    void UncapturedMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
+    // What the input rules hand the control. A press says whether it is the second press of
+    // a double-click; a release says whether it clicks (a left press that began here and
+    // ends over the control). Key steps return whether the control keeps the key to itself,
+    // so that it does not go on up to the form.
+    void PointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at, bool secondOfDouble);
+    void PointerReleased(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at, bool clicks);
+    bool KeyPressed(int key, Qt::KeyboardModifiers shift);
+    bool KeyReleased(int key, Qt::KeyboardModifiers shift);
 
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
@@ -72,28 +79,22 @@ protected:
     virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void DblClick();
+    // Whether the control keeps a key's press or release from the form.
+    virtual bool KeepsKey(int, bool /*press*/) const { return false; }
 
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Leaves the control, unless it is still the form's focused control. Qt moves the focus of
     // an inactive window without telling the control that loses it; this catches up.
     void FollowFormFocus();
-    void Press(QMouseEvent* event);
 
     std::string FCaption;
     TFont FFont;
-    bool FClicked = false;           // a left press began here and may still click
-    bool FEntered = false;           // the form's focused control, even while the window is inactive
-    std::set<int> FKeysPressedHere;  // a key's release reaches only the control that had its press
+    bool FEntered = false;  // the form's focused control, even while the window is inactive
 };
 
 }  // namespace parumin

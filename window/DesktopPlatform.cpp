@@ -8,7 +8,6 @@
 
 #if defined(PARUMIN_WITH_X11) && QT_CONFIG(xcb)
 // Xlib after Qt: its macros (Bool, Status, None) would clash with Qt's names.
-#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
@@ -56,13 +55,6 @@ constexpr int kFrameAnswerMs = 1000;
 
 }  // namespace
 
-void ReportHeldKeysAsRepeatedPresses() {
-    if (Display* display = XDisplay()) {
-        Bool supported = False;
-        XkbSetDetectableAutoRepeat(display, True, &supported);
-    }
-}
-
 // The window manager answers _NET_REQUEST_FRAME_EXTENTS by setting _NET_FRAME_EXTENTS on the
 // window, with the frame it would give the window as the window's properties now stand.
 std::optional<QMargins> FrameBeforeShowing(QWidget& widget) {
@@ -97,8 +89,6 @@ std::optional<QMargins> FrameBeforeShowing(QWidget& widget) {
 }
 
 #else
-
-void ReportHeldKeysAsRepeatedPresses() {}
 
 std::optional<QMargins> FrameBeforeShowing(QWidget&) { return std::nullopt; }
 

@@ -10,11 +10,6 @@ class QWidget;
 
 namespace parumin {
 
-// Asks the desktop to report a held key as repeated presses and one release when it comes up,
-// instead of a made-up release before every repeat, which Qt can only tell from a real one by
-// the timing of the next event (and misses when the X server is busy).
-void ReportHeldKeysAsRepeatedPresses();
-
 // The frame the window manager will put around a top-level window that is not shown yet, in
 // the window's own pixels; nothing when the platform knows no way to ask.
 std::optional<QMargins> FrameBeforeShowing(QWidget& window);

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "Font.h"
+#include "InputRules.h"
 #include "Settings.h"
 #include "SettingsPlace.h"
 #include "Startup.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     ConfigureApplication();
+    TInputRules inputRules(app);
 
     TForm1 Form1(SettingsPlaceOfThisProgram(kThisCopy));
     Form1.OnClosed = [] { QCoreApplication::quit(); };

@@ -15,8 +15,8 @@
 #include "AccessibleForm.h"
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
-#include "DialogChar.h"
 #include "Failure.h"
+#include "FocusRules.h"
 #include "Layout.h"
 #include "NameBox.h"
 #include "Pictures.h"
@@ -68,12 +68,10 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     ConnectControls();
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, [this] { Run(&TForm1::Timer1Timer); });
-    InstallDialogCharFilter(this);
 
     // The window is never smaller than its controls. It may grow, because an X11 window manager
     // offers maximise only to a window that it may resize; the controls keep their places.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
-    ReportHeldKeysAsRepeatedPresses();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
 
@@ -257,10 +255,6 @@ void TForm1::Mirror() noexcept {
     // one period away.
     if (screen.ClockRunning && !Timer1.isActive()) Timer1.start();
     if (!screen.ClockRunning && Timer1.isActive()) Timer1.stop();
-
-    // Qt moves the focus of a widget hidden while the window is inactive only when the window
-    // is activated again, and then to the next control in the chain.
-    GiveUpLostFocus();
 }
 
 // ---- Creation and closing ----
@@ -302,20 +296,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-bool TForm1::focusNextPrevChild(bool next) {
-    // Qt asks for the next control when the focused one is disabled or hidden; Tab asks too.
-    if (GiveUpLostFocus()) return true;
-    return QWidget::focusNextPrevChild(next);
-}
+// Qt asks the window for the next control when the focused one is disabled; the input rules
+// give the focus to the window itself instead (FocusRules.h).
+bool TForm1::focusNextPrevChild(bool next) { return GiveUpLostFocus(*this) || QWidget::focusNextPrevChild(next); }
 
 // ---- Helpers ----
-
-bool TForm1::GiveUpLostFocus() {
-    QWidget* focused = focusWidget();
-    if (!focused || focused == this || (focused->isEnabled() && focused->isVisible())) return false;
-    setFocus(Qt::OtherFocusReason);
-    return true;
-}
 
 // While the box still shows the stored name, the stored bytes are the name: a name the box
 // cannot show exactly comes back unchanged.

@@ -124,10 +124,6 @@ private:
     void Mirror() noexcept override;
     void ReportFailure(const char* text) noexcept;
 
-    // A control that is disabled or hidden gives its focus to the form itself, never to the
-    // next control in the chain, so no control is outlined and no key's release clicks it.
-    bool GiveUpLostFocus();
-
     void BuildMenu();
     void ConnectControls();
     // Raises the controls made so far in their stacking order and chains them in Tab order.

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "AccessibleEvents.h"
+#include "InputRules.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     parumin::InstallFontSubstitution();
+    parumin::TInputRules inputRules(app);
     parumin::testing::StartRecordingAccessibleEvents();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,7 +3,7 @@
 
 #include "ButtonFixture.h"
 
-#include "DialogChar.h"
+#include "DialogChars.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -233,7 +233,6 @@ class Accelerators : public Recorded {
 protected:
     void SetUp() override {
         Recorded::SetUp();
-        InstallDialogCharFilter(&host);
         ASSERT_NO_FATAL_FAILURE(ActivateHost());
         other->setFocus();
     }

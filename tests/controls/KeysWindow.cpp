@@ -4,6 +4,7 @@
 //   colorbutton_keys docs/colorbuttons.png
 
 #include "ColorButton.h"
+#include "InputRules.h"
 
 #include <QApplication>
 #include <QFont>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    parumin::TInputRules inputRules(app);
 
     QWidget window;
     window.setFixedSize(760, 440);

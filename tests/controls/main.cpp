@@ -1,10 +1,12 @@
 // One runner for the control tests: GoogleTest inside a QApplication on the
-// offscreen platform, with the program's font family mapped as the program
-// itself maps it.
+// offscreen platform, with the program's font family mapped and its input
+// rules installed as the program itself does.
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFont>
+
+#include "InputRules.h"
 
 int main(int argc, char** argv) {
     // The tests draw and read pixels, never a screen; this also lets the
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    parumin::TInputRules inputRules(app);
     return RUN_ALL_TESTS();
 }

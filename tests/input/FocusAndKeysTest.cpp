@@ -80,15 +80,39 @@ TEST_F(FocusAndKeys, ReturnOnTheAboutBoxDoesNotReachTheFocusedKeyBehindIt) {
     EXPECT_FALSE(Screen().ClockRunning) << "Space on the focused start key stops the race";
 }
 
-// A colour key reached with Tab behind the welcome panel: Enter presses "ＯＫ！", and the
-// key, which had the press, clicks on the release.
-TEST_F(FocusAndKeys, ReturnOnAColourKeyBehindTheWelcomePanelAlsoPressesOk) {
+// The welcome panel keeps the keyboard: Tab and Shift+Tab go round its own controls, so the
+// keys behind it are never focused and never pressed.
+TEST_F(FocusAndKeys, TabAndShiftTabGoRoundTheWelcomePanelOnly) {
     Open();
-    ASSERT_TRUE(TabTo(input, Key(12)));
-    input.Tap("Return");
+    QWidget* name = Find("Edit1");
+    QWidget* ok = Find("Button3");
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    input.Type("abc");
+    const QWidget* expected[] = {ok, name, ok, name};
+    for (const QWidget* next : expected) {
+        input.Tap("Tab");
+        EXPECT_EQ(QApplication::focusWidget(), next) << "Tab";
+    }
+    for (const QWidget* next : expected) {
+        input.KeyDown("Shift_L");
+        input.Tap("Tab");
+        input.KeyUp("Shift_L");
+        EXPECT_EQ(QApplication::focusWidget(), next) << "Shift+Tab";
+    }
+    EXPECT_TRUE(OutlinedKeys().empty());
+
+    // What a child who tabs and presses Space at random does: it reaches the name box and OK.
+    input.Tap("Tab");
+    input.Tap("Tab");
+    input.Tap("space");
+    input.Tap("Tab");
+    input.Tap("space");
     WaitForBoxesToClose();
-    EXPECT_FALSE(Screen().WelcomeVisible) << "ＯＫ！ was pressed";
-    EXPECT_TRUE(Screen().ClockRunning) << "the start key clicked on the release";
+    EXPECT_FALSE(Screen().ClockRunning) << "no race started behind the panel";
+    EXPECT_EQ(Screen().StartCaption, "スタート");
+    EXPECT_TRUE(Screen().FileMenuEnabled);
+    EXPECT_FALSE(Screen().WelcomeVisible) << "Space on the focused OK passed the welcome";
+    EXPECT_EQ(Find<QLabel>("Label2")->text(), " ") << "Tab selected the name, and Space typed over it";
 }
 
 TEST_F(FocusAndKeys, AKeyDisabledWhileTheWindowIsInactiveLeavesAtMostOneOutline) {

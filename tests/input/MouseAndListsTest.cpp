@@ -92,7 +92,8 @@ TEST_F(BonusLists, ClosingTheWelcomeOverTheOpenPanelChangesNoMultiplier) {
     WriteSettings(stored);
     Open();
     ChooseMenuItem("File1", "N35");
-    ASSERT_EQ(QApplication::focusWidget(), Find("Edit1"));
+    // The name box lies under the bonus panel now: the window itself holds the focus.
+    ASSERT_EQ(QApplication::focusWidget(), form.get());
     input.Tap("Return");
     WaitForBoxesToClose();
     EXPECT_FALSE(Screen().WelcomeVisible);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "InputRules.h"
 #include "Startup.h"
 
 // Runs on the X server of DISPLAY, under its window manager (run-under-wm.sh).
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     parumin::ConfigureApplication();
+    parumin::TInputRules inputRules(app);
     return RUN_ALL_TESTS();
 }

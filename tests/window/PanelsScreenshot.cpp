@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "FormLookup.h"
+#include "InputRules.h"
 #include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     parumin::InstallFontSubstitution();
+    parumin::TInputRules inputRules(app);
     if (argc != 2) return 2;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir folder;
