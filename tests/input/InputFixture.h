@@ -38,6 +38,8 @@ public:
         m_timer.start();
     }
     const std::vector<std::string>& Texts() const { return m_texts; }
+    // For a test that answers the boxes its own way.
+    void Stop() { m_timer.stop(); }
     bool Busy() const { return m_holding || QApplication::activeModalWidget() != nullptr; }
 
 private:

@@ -2,6 +2,7 @@
 
 // Qt's headers go first: Xlib defines macros (Status, Bool) that clash with Qt's names.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -162,6 +163,20 @@ void XInput::KeyUp(const char* keysym) { Key(keysym, false); }
 void XInput::Tap(const char* keysym) {
     KeyDown(keysym);
     KeyUp(keysym);
+}
+
+void XInput::QuickTap(const char* keysym, int holdMs, const std::function<bool()>& upWhen) {
+    const KeySym sym = XStringToKeysym(keysym);
+    const KeyCode code = XKeysymToKeycode(m_display, sym);
+    if (sym == NoSymbol || code == 0) throw std::runtime_error(std::string("no key for ") + keysym);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XFlush(m_display);
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < holdMs && !upWhen()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    XFlush(m_display);
+    Handled();
 }
 
 void XInput::Type(const char* text) {

@@ -36,6 +36,10 @@ public:
     void KeyDown(const char* keysym);
     void KeyUp(const char* keysym);
     void Tap(const char* keysym);
+    // A tap as quick as a switch device or a fast finger makes it: the key comes up as soon as
+    // `upWhen` holds once Qt has handled the press (a box it closes has gone, say), or after
+    // `holdMs` at the latest.
+    void QuickTap(const char* keysym, int holdMs, const std::function<bool()>& upWhen);
     // Letters and digits, one tap each.
     void Type(const char* text);
 
