@@ -9,13 +9,13 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-}
-play_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev fonts-ipafont-gothic)
+play_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev fonts-ipafont-gothic qt6-translations-l10n)
 package_packages=("${play_packages[@]}" dpkg-dev file)
 test_packages=(
   "${package_packages[@]}" pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool openbox imagemagick x11-utils x11-xserver-utils
+  xvfb xauth xdotool openbox xfwm4 imagemagick x11-utils x11-xserver-utils
   libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian
   qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi

@@ -8,7 +8,7 @@ package=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in fonts-ipafont-gothic libqt6widgets6 libc6; do
+for needed in fonts-ipafont-gothic qt6-translations-l10n libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 
