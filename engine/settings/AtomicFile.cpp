@@ -1,16 +1,30 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 namespace parumin {
 
 namespace {
+
+// A temp file is named ".<name>.<digits>.tmp" after the file it replaces, with this many
+// lowercase hexadecimal digits.
+constexpr std::size_t kTempDigits = 8;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kTempSuffix = ".tmp";
+// A temp file untouched for this long is a leftover of a save that was killed: a save that
+// runs writes its temp file and renames it within moments.
+constexpr std::chrono::seconds kLeftoverAge = std::chrono::minutes(10);
 
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
 
@@ -72,25 +86,57 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
     throw std::system_error(ELOOP, std::generic_category(), "symbolic links");
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// Whether `name` is that of a temp file for the file named `targetName`.
+bool IsTempFileName(std::string_view name, std::string_view targetName) {
+    if (name.size() != 1 + targetName.size() + 1 + kTempDigits + kTempSuffix.size()) return false;
+    if (name.front() != '.' || name.substr(1, targetName.size()) != targetName) return false;
+    name.remove_prefix(1 + targetName.size());
+    const std::string_view digits = name.substr(1, kTempDigits);
+    return name.front() == '.' && name.ends_with(kTempSuffix) &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return kHexDigits.find(c) != kHexDigits.npos; });
+}
+
+// Removes the temp files for `target` that killed saves left behind: regular files of that
+// name pattern only, and only old ones, since a fresh one may be another process's save in
+// progress. Links are not followed. This is tidying, so any failure is ignored.
+void RemoveLeftoverTempFiles(const std::filesystem::path& target) {
+    DIR* folder = ::opendir(FolderOf(target).c_str());
+    if (!folder) return;
+    const int folderFd = ::dirfd(folder);
+    const std::string targetName = target.filename().native();
+    const std::time_t oldest = std::time(nullptr) - kLeftoverAge.count();
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTempFileName(entry->d_name, targetName)) continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (info.st_mtim.tv_sec <= oldest) (void)::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
 // A temp file beside `target`, created exclusively so that no other file, link or earlier
 // leftover is ever opened in its place. Removed again unless Keep() was called.
 class TempFile {
 public:
     explicit TempFile(const std::filesystem::path& target) {
         std::random_device device;
-        std::uniform_int_distribution<unsigned> hex(0, 15);
-        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-        // ".<name>.<8 hex digits>.tmp", built by appending into one string: GCC 12 at -O2 and
-        // above warns wrongly (-Wrestrict) about a chain of string "+" here.
+        std::uniform_int_distribution<std::size_t> hex(0, kHexDigits.size() - 1);
+        const std::filesystem::path folder = FolderOf(target);
+        // Built by appending into one string: GCC 12 at -O2 and above warns wrongly
+        // (-Wrestrict) about a chain of string "+" here.
         const std::string targetName = target.filename().native();
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name;
-            name.reserve(targetName.size() + 14);
+            name.reserve(1 + targetName.size() + 1 + kTempDigits + kTempSuffix.size());
             name.push_back('.');
             name.append(targetName);
             name.push_back('.');
-            for (int i = 0; i < 8; ++i) name.push_back("0123456789abcdef"[hex(device)]);
-            name.append(".tmp");
+            for (std::size_t i = 0; i < kTempDigits; ++i) name.push_back(kHexDigits[hex(device)]);
+            name.append(kTempSuffix);
             m_path = folder / name;
             const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd >= 0) {
@@ -160,6 +206,8 @@ void RewriteFileAtomically(const std::filesystem::path& path,
     }
     const std::string newBytes = edit(oldBytes);
 
+    // Before the new temp file, so that leftovers filling a disc do not make this save fail.
+    RemoveLeftoverTempFiles(target);
     TempFile temp(target);
     const int fd = temp.Descriptor().Get();
     if (old.IsOpen()) {
@@ -175,7 +223,7 @@ void RewriteFileAtomically(const std::filesystem::path& path,
     temp.Descriptor().Close();
     if (::rename(temp.Path().c_str(), target.c_str()) != 0) ThrowErrno("rename");
     temp.Keep();
-    SyncFolder(target.has_parent_path() ? target.parent_path() : ".");
+    SyncFolder(FolderOf(target));
 }
 
 }  // namespace parumin

@@ -24,6 +24,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // what it holds or override the user's protection.
 // Throws std::system_error on any failure, and then the old file is exactly as it was and
 // the temp file is gone. Exceptions from `edit` pass through the same way.
+// A temp file that a killed save left beside the file is removed by a later save once it is
+// some minutes old; nothing else in the folder is touched.
 void RewriteFileAtomically(const std::filesystem::path& path, const std::function<std::string(std::string_view)>& edit);
 
 }  // namespace parumin

@@ -14,6 +14,7 @@ namespace parumin {
 namespace {
 
 constexpr std::string_view kMultiplierSection = "倍率の設定";
+constexpr const char* kNoHomeFolder = "ホームフォルダがわからないため、設定を保存できません";
 
 struct IntegerRecord {
     std::string_view name;  // the section and its one key
@@ -102,7 +103,8 @@ void LoadSettings(const SettingsPlace& place, StoredSettings& inOut) { LoadSetti
 
 void SaveSettings(const SettingsPlace& place, const StoredSettings& values) {
     if (place.WritesBeside()) return SaveSettings(place.Beside(), values);
-    if (!place.PerUser()) throw CannotWrite(place.Beside());
+    // Without a home there is no file to name: the one beside the program is never written.
+    if (!place.PerUser()) throw DrillFailure(kNoHomeFolder);
     const std::filesystem::path& file = *place.PerUser();
     try {
         CreatePrivateFolders(file.parent_path());

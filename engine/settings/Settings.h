@@ -25,7 +25,7 @@ void SaveSettings(const std::filesystem::path& file, const StoredSettings& value
 
 // The same at a place (SettingsPlace.h): loading reads the file it names for reading; saving
 // writes beside the program or into the per-user file. The failure names the file that could
-// not be written, or the file beside the program when there is no per-user file to write.
+// not be written, or says that the home folder is unknown when there is no per-user file.
 void LoadSettings(const SettingsPlace& place, StoredSettings& inOut);
 void SaveSettings(const SettingsPlace& place, const StoredSettings& values);
 

@@ -24,7 +24,7 @@ public:
     SettingsPlace(std::filesystem::path file);  // NOLINT(google-explicit-constructor)
 
     // An installed copy's place: the file shipped beside the program, and the per-user file
-    // (nothing when no per-user path can be formed, and then a save fails).
+    // (nothing when no home folder is known to form it in, and then a save fails).
     static SettingsPlace Installed(std::filesystem::path shipped, std::optional<std::filesystem::path> perUser);
 
     const std::filesystem::path& Beside() const { return m_beside; }
@@ -47,12 +47,17 @@ private:
 };
 
 // $XDG_CONFIG_HOME/parumin/parumin.ini, or $HOME/.config/parumin/parumin.ini when
-// XDG_CONFIG_HOME is unset, empty or not absolute; nothing when HOME is unusable too (unset,
-// empty or not absolute). The arguments are the variables' values, null when unset.
-std::optional<std::filesystem::path> PerUserSettingsPath(const char* xdgConfigHome, const char* home);
+// XDG_CONFIG_HOME is unset, empty or not absolute, or <accountHome>/.config/parumin/parumin.ini
+// when HOME is unusable too; nothing when the account's home is unusable as well. Each is
+// unusable when unset (null), empty or not absolute. The first two are the variables' values;
+// the last is the user's home in the password database, which a program started without
+// HOME (by cron, `env -u HOME`, some service managers) still has.
+std::optional<std::filesystem::path> PerUserSettingsPath(const char* xdgConfigHome, const char* home,
+                                                         const char* accountHome = nullptr);
 
 // The running program's place as a copy of the given kind: the file beside the executable
-// (SettingsPath.h), and for an installed copy the per-user file of its environment.
+// (SettingsPath.h), and for an installed copy the per-user file of its environment, or of its
+// user's home in the password database when the environment names no usable folder.
 SettingsPlace SettingsPlaceOfThisProgram(CopyKind kind);
 
 // Makes the folder and any missing parent, each new one readable, writable and searchable

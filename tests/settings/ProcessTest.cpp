@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -228,11 +229,8 @@ TEST_F(AsUnprivilegedUser, AnInstalledCopyKeepsTheSettingsInTheUsersOwnFile) {
     EXPECT_EQ(run({"XDG_CONFIG_HOME=" + config.string(), homeIs}, {"save-own", "たろう"}).exitCode, 0);
     EXPECT_EQ(ReadBytes(config / "parumin" / "parumin.ini"), WriteSettingsInto(shippedBytes, named));
 
-    // Without a usable HOME, or with a home the user cannot write, the save fails naming the
-    // file it could not write, and writes nothing beside the program either.
-    const Finished homeless = run({"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"});
-    EXPECT_EQ(homeless.exitCode, 3);
-    EXPECT_EQ(homeless.output, shipped.string() + " に書き込めません");
+    // With a home the user cannot write, the save fails naming the file it could not write,
+    // and writes nothing beside the program either.
     const auto locked = m_folder / "locked";
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);  // for an unprivileged tester, who owns it
@@ -244,6 +242,43 @@ TEST_F(AsUnprivilegedUser, AnInstalledCopyKeepsTheSettingsInTheUsersOwnFile) {
     EXPECT_EQ(OtherFiles(program, {"settings_helper", "settings_helper.ini"}), std::vector<std::string>{});
     EXPECT_EQ(run({"-XDG_CONFIG_HOME", homeIs}, {"load-own"}).output, "たろう|2");
     ::chmod(locked.c_str(), 0755);
+}
+
+// Started without a usable HOME (`env -u HOME`, some service managers), an installed copy uses
+// the home that the password database gives its user; a save that fails there names that file.
+TEST_F(AsUnprivilegedUser, WithoutHomeAnInstalledCopyUsesTheHomeOfTheUsersAccount) {
+    const passwd* account = ::getpwuid(::geteuid() == 0 ? kNobody : ::getuid());
+    if (!account || !std::filesystem::path(account->pw_dir).is_absolute())
+        GTEST_SKIP() << "the user has no home in the password database";
+    const std::filesystem::path accountHome = account->pw_dir;
+    const std::string accountFile = (accountHome / ".config" / "parumin" / "parumin.ini").string();
+    const auto program = OwnFolder("installed");
+    const auto helper = InstallHelperIn(program);
+    const auto shipped = program / "settings_helper.ini";
+    WriteBytes(shipped, "; shipped\r\n");
+    const auto run = [&](const std::vector<std::string>& changes, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin() + 1, "installed");
+        return RunToEnd(CommandOf(helper, changes, std::move(arguments)));
+    };
+
+    const std::vector<std::string> unusable[] = {
+        {"-XDG_CONFIG_HOME", "-HOME"},
+        {"XDG_CONFIG_HOME=", "HOME="},
+        {"XDG_CONFIG_HOME=config", "HOME=home"},
+    };
+    for (const std::vector<std::string>& changes : unusable)
+        EXPECT_EQ(run(changes, {"where-own"}).output, accountFile) << changes[0] << " " << changes[1];
+
+    // Saving there could write into a real home, so it is tried only as "nobody", whose home
+    // does not exist and cannot be made.
+    if (::geteuid() == 0 && !std::filesystem::exists(accountHome)) {
+        const Finished save = run({"-XDG_CONFIG_HOME", "-HOME"}, {"save-own", "x"});
+        EXPECT_EQ(save.exitCode, 3);
+        EXPECT_EQ(save.output, accountFile + " に書き込めません");
+        EXPECT_FALSE(std::filesystem::exists(accountHome));
+    }
+    EXPECT_EQ(ReadBytes(shipped), "; shipped\r\n");
+    EXPECT_EQ(OtherFiles(program, {"settings_helper", "settings_helper.ini"}), std::vector<std::string>{});
 }
 
 // A portable copy in the user's own folder, while the same user has a per-user file (from an

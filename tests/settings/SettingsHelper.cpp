@@ -8,6 +8,7 @@
 //   save-own <kind> <name>,            the same at this program's own place as a copy of that
 //   load-own <kind>                    kind ("portable": beside this executable; "installed":
 //                                      the per-user file of the environment)
+//   where-own <kind>                   print the per-user file of that place (nothing if none)
 //   save-without-memory <file>         save with every allocation of 1 MiB or more failing,
 //                                      as when memory runs out
 // Exit status: 0 done, 3 the save failed (its message on standard output), 4 memory ran out
@@ -90,6 +91,11 @@ int main(int argc, char** argv) {
     if (mode == "load" && argc == 3) return Load(std::filesystem::path(argv[2]));
     if (mode == "save-own" && argc == 4 && IsKind(argv[2])) return Save(OwnPlace(argv[2]), argv[3]);
     if (mode == "load-own" && argc == 3 && IsKind(argv[2])) return Load(OwnPlace(argv[2]));
+    if (mode == "where-own" && argc == 3 && IsKind(argv[2])) {
+        const parumin::SettingsPlace place = OwnPlace(argv[2]);
+        if (place.PerUser()) std::cout << place.PerUser()->string();
+        return 0;
+    }
     if (mode == "save-without-memory" && argc == 3) {
         largeAllocationsFail = true;
         return Save(std::filesystem::path(argv[2]), "");
@@ -103,6 +109,7 @@ int main(int argc, char** argv) {
             if (write(STDOUT_FILENO, ".", 1) != 1) return 0;
         }
     }
-    std::cerr << "usage: settings_helper save|save-limited|load|loop|save-own|load-own|save-without-memory ...\n";
+    std::cerr
+        << "usage: settings_helper save|save-limited|load|loop|save-own|load-own|where-own|save-without-memory ...\n";
     return 2;
 }

@@ -29,25 +29,30 @@ mode_t ModeOf(const std::filesystem::path& path) {
     return info.st_mode & 07777;
 }
 
-TEST(SettingsPlace, ThePerUserFileFollowsTheConfigFolderOrHome) {
+TEST(SettingsPlace, ThePerUserFileFollowsTheConfigFolderThenHomeThenTheAccountsHome) {
     struct Case {
         const char* xdgConfigHome;
         const char* home;
+        const char* accountHome;  // from the password database
         std::optional<std::filesystem::path> expected;
     };
     const Case cases[] = {
-        {"/x/config", "/home/u", "/x/config/parumin/parumin.ini"},
-        {nullptr, "/home/u", "/home/u/.config/parumin/parumin.ini"},
-        {"", "/home/u", "/home/u/.config/parumin/parumin.ini"},
-        {"relative/config", "/home/u", "/home/u/.config/parumin/parumin.ini"},
-        {"/x/config", nullptr, "/x/config/parumin/parumin.ini"},
-        {nullptr, nullptr, std::nullopt},
-        {"", "", std::nullopt},
-        {"relative", "relative/home", std::nullopt},
+        {"/x/config", "/home/u", "/home/pw", "/x/config/parumin/parumin.ini"},
+        {nullptr, "/home/u", "/home/pw", "/home/u/.config/parumin/parumin.ini"},
+        {"", "/home/u", nullptr, "/home/u/.config/parumin/parumin.ini"},
+        {"relative/config", "/home/u", nullptr, "/home/u/.config/parumin/parumin.ini"},
+        {"/x/config", nullptr, nullptr, "/x/config/parumin/parumin.ini"},
+        {nullptr, nullptr, "/home/pw", "/home/pw/.config/parumin/parumin.ini"},
+        {"", "", "/home/pw", "/home/pw/.config/parumin/parumin.ini"},
+        {"relative", "relative/home", "/home/pw", "/home/pw/.config/parumin/parumin.ini"},
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {"", "", "", std::nullopt},
+        {"relative", "relative/home", "relative/pw", std::nullopt},
     };
+    const auto shown = [](const char* value) { return value ? value : "(unset)"; };
     for (const Case& c : cases)
-        EXPECT_EQ(PerUserSettingsPath(c.xdgConfigHome, c.home), c.expected)
-            << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(PerUserSettingsPath(c.xdgConfigHome, c.home, c.accountHome), c.expected)
+            << shown(c.xdgConfigHome) << " " << shown(c.home) << " " << shown(c.accountHome);
 }
 
 // A copy's folder (writable, as any folder of a test is) and a home with its per-user file.
@@ -144,8 +149,10 @@ TEST_F(InstalledCopy, TheFirstPerUserFileKeepsTheShippedFilesOwnLines) {
 
 TEST_F(InstalledCopy, WithoutAPerUserFileOrItsFolderTheSaveFailsAndLosesNothing) {
     WriteBytes(m_beside, "; mine\r\n");
-    // No per-user path at all (no usable HOME): the file beside the program is named.
-    EXPECT_EQ(SaveFailure(SettingsPlace::Installed(m_beside, std::nullopt)), m_beside.string() + " に書き込めません");
+    // No per-user path at all (no home known): the failure says so, and names no file, since
+    // it tried none; above all not the one beside the program, which it never writes.
+    EXPECT_EQ(SaveFailure(SettingsPlace::Installed(m_beside, std::nullopt)),
+              "ホームフォルダがわからないため、設定を保存できません");
     // A per-user folder that cannot be made: a file stands where ".config" should be.
     WriteBytes(m_home / ".config", "not a folder");
     EXPECT_EQ(SaveFailure(InstalledPlace()), m_perUser.string() + " に書き込めません");

@@ -1,9 +1,14 @@
 #include "Settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "Cp932.h"
 #include "Failure.h"
@@ -294,6 +299,59 @@ TEST(Settings, AFailedSaveNamesTheFullPathAndLeavesNothingBehind) {
     }
     EXPECT_EQ(testing::OtherFiles(folder.Path(), {"a folder", "loop"}), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
+}
+
+// Sets back a file's modification time by `age` (a link's own time, not its target's).
+void MakeOlder(const std::filesystem::path& path, std::chrono::seconds age) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - age.count(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// A save killed before its rename leaves its temp file behind. A later save removes such
+// leftovers once they are old, and nothing else: not a fresh one (another process may be
+// saving right now), not another file's, not a look-alike, nothing that is not a plain file.
+TEST(Settings, ASaveRemovesOnlyOldLeftoverTempFilesOfItsOwnFile) {
+    TempFolder folder;
+    const auto file = folder / "parumin.ini";
+    WriteBytes(file, "; mine\r\n");
+    const auto anHour = std::chrono::hours(1);
+    for (const char* leftover : {".parumin.ini.0123abcd.tmp", ".parumin.ini.00000000.tmp"}) {
+        WriteBytes(folder / leftover, "half a save");
+        MakeOlder(folder / leftover, anHour);
+    }
+    WriteBytes(folder / ".parumin.ini.89abcdef.tmp", "a save in progress");
+    MakeOlder(folder / ".parumin.ini.89abcdef.tmp", std::chrono::minutes(1));
+    const char* lookAlikes[] = {
+        ".parumin.ini.0123abc.tmp",       // seven digits
+        ".parumin.ini.0123abcde.tmp",     // nine
+        ".parumin.ini.0123abcg.tmp",      // not hexadecimal
+        ".parumin.ini.0123ABCD.tmp",      // the program writes lowercase digits only
+        ".parumin.ini_0123abcd.tmp",      // no dot before the digits
+        "parumin.ini.0123abcd.tmp",       // not hidden
+        ".parumin.ini.0123abcd.tmp~",     // an editor's backup of one
+        ".other.ini.0123abcd.tmp",        // another file's
+        ".parumin.ini.bak.0123abcd.tmp",  // parumin.ini.bak's
+        "linked",
+    };
+    for (const char* name : lookAlikes) {
+        WriteBytes(folder / name, "not a leftover");
+        MakeOlder(folder / name, anHour);
+    }
+    std::filesystem::create_directory(folder / ".parumin.ini.fedcba98.tmp");
+    MakeOlder(folder / ".parumin.ini.fedcba98.tmp", anHour);
+    std::filesystem::create_symlink("linked", folder / ".parumin.ini.76543210.tmp");
+    MakeOlder(folder / ".parumin.ini.76543210.tmp", anHour);
+
+    SaveSettings(file, StoredSettings{});
+    EXPECT_EQ(ReadBytes(file), "; mine\r\n" + kFirstFile);
+    std::vector<std::string> expected(std::begin(lookAlikes), std::end(lookAlikes));
+    expected.insert(expected.end(),
+                    {".parumin.ini.89abcdef.tmp", ".parumin.ini.fedcba98.tmp", ".parumin.ini.76543210.tmp"});
+    std::vector<std::string> left = testing::OtherFiles(folder.Path(), {"parumin.ini"});
+    std::sort(expected.begin(), expected.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(ReadBytes(folder / "linked"), "not a leftover");
 }
 
 }  // namespace
