@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <span>
 
@@ -20,6 +22,7 @@
 #include "Layout.h"
 #include "NameBox.h"
 #include "Pictures.h"
+#include "Placement.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "Unit2.h"
@@ -82,6 +85,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::ShowCentred() {
     adjustSize();
+    FitInWorkArea();
     CentreOnScreen(*this);
     show();
     m_controls.Edit1->setFocus();
@@ -301,6 +305,42 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 bool TForm1::focusNextPrevChild(bool next) { return GiveUpLostFocus(*this) || QWidget::focusNextPrevChild(next); }
 
 // ---- Helpers ----
+
+namespace {
+
+// A frame as large as the desktops' usual ones, for a window manager that tells the frame only
+// once it has framed the window: the window must fit before that.
+constexpr QMargins kUsualFrame{6, 32, 6, 6};
+
+}  // namespace
+
+// A screen too small for the whole window (a netbook's 600 pixels) gets a window that fits its
+// work area, title bar included, with the client area scrolled inside it: every control stays
+// where it is and can be reached. Scaling the window down instead would blur the keys' faces and
+// their digits, which are drawn to the pixel.
+void TForm1::FitInWorkArea() {
+    QMargins frame = ExpectedFrame(*this);
+    if (frame.isNull()) frame = kUsualFrame;
+    const QSize room = RoomInWorkArea(*this, frame);
+    if (!room.isValid() || (room.width() >= width() && room.height() >= height())) return;
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("ClientScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    layout()->replaceWidget(m_client, scroller);
+    scroller->setWidget(m_client);
+    // The window is as large as the room allows, with room for the scroll bar that the other
+    // direction needs, so that a window too high alone does not scroll sideways too.
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    QSize wanted = size();
+    if (room.height() < height()) wanted.rwidth() += bar;
+    if (room.width() < width()) wanted.rheight() += bar;
+    const QSize over = size() - wanted.boundedTo(room);
+    scroller->setMinimumSize(m_client->minimumSize() - over);
+    layout()->activate();  // the window's least size follows at once, so that it may shrink
+    resize(size() - over);
+}
 
 // While the box still shows the stored name, the stored bytes are the name: a name the box
 // cannot show exactly comes back unchanged.

@@ -124,6 +124,8 @@ private:
     void Mirror() noexcept override;
     void ReportFailure(const char* text) noexcept;
 
+    // Makes the window fit a screen too small for it.
+    void FitInWorkArea();
     void BuildMenu();
     void ConnectControls();
     // Raises the controls made so far in their stacking order and chains them in Tab order.

@@ -6,6 +6,7 @@
 
 #include "Color.h"
 #include "Font.h"
+#include "Placement.h"
 #include "Widgets.h"
 
 namespace parumin {
@@ -67,6 +68,8 @@ void TAboutBox::ShowInFront() {
         CentreOnScreen(*this);
         show();
     }
+    // A window manager may minimise the box whatever it asks for; choosing it brings it back.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

@@ -10,7 +10,8 @@ namespace parumin {
 class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
-    // Shows the box centred on the screen, or brings the open box to the front.
+    // Shows the box centred on the screen, or brings the open box to the front, restored if it
+    // was minimised.
     void ShowInFront();
     void OKButtonClick() { hide(); }
 };

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTextLayout>
 
-#include "DesktopPlatform.h"
 #include "Font.h"
 
 namespace parumin {
@@ -23,33 +22,6 @@ QFont ProgramFont(int pixelHeight, bool bold, bool italic) {
     QFont font = TFont{DefaultFontName, pixelHeight, bold}.ToQFont();
     font.setItalic(italic);
     return font;
-}
-
-namespace {
-
-// The frame as Qt knows it: on some platforms as soon as the window is made, on X11 only once the
-// window manager has framed it.
-QMargins KnownFrame(const QWidget& window) {
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-}  // namespace
-
-// The window is centred with its frame, as the desktop shows it. A window not shown yet has
-// no frame that Qt knows on X11, so the window manager is asked what it will be.
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    std::optional<QMargins> frame;
-    if (!window.isVisible()) frame = FrameBeforeShowing(window);
-    if (!frame) frame = KnownFrame(window);
-    const QRect area = screen->availableGeometry();
-    const QSize outer = window.size().grownBy(*frame);
-    const QPoint frameAt(area.left() + (area.width() - outer.width()) / 2,
-                         area.top() + (area.height() - outer.height()) / 2);
-    window.setGeometry(QRect(frameAt + QPoint(frame->left(), frame->top()), window.size()));
 }
 
 namespace {

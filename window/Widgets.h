@@ -23,9 +23,6 @@ inline QString ToQString(const std::string& text) { return QString::fromStdStrin
 
 // The program's face at a character height in pixels.
 QFont ProgramFont(int pixelHeight, bool bold = false, bool italic = false);
-// Places a top-level window, with its window manager's frame, in the middle of the screen's
-// available area.
-void CentreOnScreen(QWidget& window);
 
 enum class BevelCut { None, Raised, Lowered };
 

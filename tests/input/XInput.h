@@ -49,6 +49,9 @@ public:
 
     // Moves the pointer to a point of the screen, in the X server's pixels.
     void MoveToScreen(QPoint at);
+    // Asks the window manager to minimise a top-level widget's window, as a taskbar or the
+    // frame's own button does.
+    void Minimise(const QWidget* window);
     // Double-clicks the left button at a point of the window manager's frame (a title bar).
     void DoubleClickOnFrame(QPoint at);
     // The window manager's frame around a top-level widget's window, on the screen; empty until

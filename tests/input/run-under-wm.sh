@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command in a virtual X server of its own, under the openbox window manager, so that
-# focus and activation work as on a desktop.
+# Runs a command in a virtual X server of its own, under a window manager, so that focus and
+# activation work as on a desktop. PARUMIN_WM names the window manager: openbox (the default),
+# xfwm4, kwin_x11 or mutter; PARUMIN_SCREEN the screen's size (default 1280x1024).
 #
 # The server is started here rather than through xvfb-run: xvfb-run waits for the server's
 # ready signal with a plain `wait`, which blocks for good when a busy machine delivers the
@@ -38,7 +39,7 @@ ready=0
 trap 'ready=1' USR1
 start_server() {
   ready=0
-  (trap '' USR1; exec Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp >>"$scratch/xvfb.log" 2>&1) &
+  (trap '' USR1; exec Xvfb ":$1" -screen 0 "${PARUMIN_SCREEN:-1280x1024}x24" -nolisten tcp >>"$scratch/xvfb.log" 2>&1) &
   server=$!
   within 60 eval '[ "$ready" = 1 ] || ! kill -0 "$server" 2>/dev/null'
   [ "$ready" = 1 ] && kill -0 "$server" 2>/dev/null
@@ -55,15 +56,30 @@ done
 export DISPLAY=":$display"
 unset XAUTHORITY WAYLAND_DISPLAY
 
-# A machine busy with a build can keep openbox from starting for some seconds; a test that ran
-# without it would see no frame, no allowed actions and no activation, so wait for it or fail.
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+# A machine busy with a build can keep the window manager from starting for some seconds; a test
+# that ran without it would see no frame, no allowed actions and no activation, so wait for it or
+# fail.
+wm_name=${PARUMIN_WM:-openbox}
+case "$wm_name" in
+  openbox) wm_command=(openbox --sm-disable) ;;
+  xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+  kwin_x11) wm_command=(kwin_x11 --replace) ;;
+  mutter) wm_command=(mutter --x11 --replace) ;;
+  *) fail "unknown window manager $wm_name" ;;
+esac
+# Each window manager starts with its own settings, in a home of this run's.
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
+if [ "$wm_name" != openbox ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  wm_command=(dbus-run-session -- "${wm_command[@]}")
+fi
+"${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
 wm=$!
 managing() {
-  kill -0 "$wm" 2>/dev/null || fail "openbox stopped before it managed the screen"
+  kill -0 "$wm" 2>/dev/null || fail "$wm_name stopped before it managed the screen"
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
-within 60 managing || fail "openbox did not manage the screen within 60 seconds"
+within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
 
 status=0
 "$@" || status=$?

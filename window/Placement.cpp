@@ -1,0 +1,81 @@
+#include "Placement.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "DesktopPlatform.h"
+
+namespace parumin {
+
+namespace {
+
+// The frame as Qt knows it: on some platforms as soon as the window is made, on X11 only once the
+// window manager has framed it.
+QMargins KnownFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QRect WorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void PlaceWithFrame(QWidget& window, const QMargins& frame) {
+    const QRect area = WorkArea();
+    if (area.isEmpty()) return;
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint frameAt(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                         area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    window.setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+// How long a window manager that tells the frame only once it has framed the window is waited for.
+constexpr int kFramedWithinMs = 3000;
+constexpr int kLookEveryMs = 25;
+
+void PlaceAgainWhenFramed(QWidget& window) {
+    auto* timer = new QTimer(&window);
+    timer->setInterval(kLookEveryMs);
+    auto looks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, looks] {
+        const QMargins frame = KnownFrame(window);
+        const bool framed = !frame.isNull();
+        if (framed) PlaceWithFrame(window, frame);
+        if (framed || ++*looks * kLookEveryMs >= kFramedWithinMs) timer->deleteLater();
+    });
+    timer->start();
+}
+
+}  // namespace
+
+QMargins ExpectedFrame(QWidget& window) {
+    if (!window.isVisible())
+        if (const std::optional<QMargins> frame = FrameBeforeShowing(window)) return *frame;
+    return KnownFrame(window);
+}
+
+QSize RoomInWorkArea(const QWidget&, const QMargins& frame) {
+    const QRect area = WorkArea();
+    return area.isEmpty() ? QSize() : area.size().shrunkBy(frame);
+}
+
+void CentreOnScreen(QWidget& window) {
+    const bool shown = window.isVisible();
+    const QMargins frame = ExpectedFrame(window);
+    PlaceWithFrame(window, frame);
+    // An X11 window manager that did not say gives the frame once the window is shown.
+    if (!shown && frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTimer::singleShot(0, &window, [target = QPointer<QWidget>(&window)] {
+            if (target) PlaceAgainWhenFramed(*target);
+        });
+}
+
+}  // namespace parumin
