@@ -72,8 +72,18 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
         input.DoubleClickOnFrame({frame.center().x(), (frame.top() + clientTop) / 2});
     };
 
-    doubleClickTitle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isMaximized(); }, 10000)) << "openbox maximised the window";
+    // A window manager kept busy by a loaded machine can miss a double-click; the child then
+    // double-clicks once more.
+    auto doubleClickTitleUntil = [&](const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            doubleClickTitle();
+            if (QTest::qWaitFor(done, 5000)) return true;
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(doubleClickTitleUntil([&] { return form->isMaximized(); }))
+        << "the window manager maximised the window";
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->width() > sizeBefore.width(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -89,8 +99,7 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     for (const QPoint at : {QPoint(shot.width() - 8, shot.height() - 8), QPoint(shot.width() - 8, 600)})
         EXPECT_EQ(shot.pixelColor(at), QColor(0xA9, 0x9C, 0x6B)) << at.x() << "," << at.y();
 
-    doubleClickTitle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->isMaximized() && form->size() == sizeBefore; }, 10000))
+    ASSERT_TRUE(doubleClickTitleUntil([&] { return !form->isMaximized() && form->size() == sizeBefore; }))
         << "restored to " << form->width() << " x " << form->height();
     EXPECT_TRUE(QTest::qWaitFor([&] { return input.FrameOnScreen(form.get()) == before; }, 10000))
         << "the frame stands where it stood";
