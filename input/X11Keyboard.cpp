@@ -1,6 +1,6 @@
 #include "X11Keyboard.h"
 
-#include <QGuiApplication>
+#include "X11Display.h"
 
 #if defined(PARUMIN_WITH_X11) && QT_CONFIG(xcb)
 // Xlib after Qt: its macros (Bool, Status, None) would clash with Qt's names.
@@ -13,27 +13,17 @@ namespace parumin {
 
 #ifdef PARUMIN_X11
 
-namespace {
-
-Display* XDisplay() {
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        return x11->display();
-    return nullptr;
-}
-
-}  // namespace
-
 void ReportHeldKeysAsRepeatedPresses() {
-    if (Display* display = XDisplay()) {
+    if (Display* display = ApplicationXDisplay()) {
         Bool supported = False;
         XkbSetDetectableAutoRepeat(display, True, &supported);
     }
 }
 
 std::function<bool(quint32)> X11KeysDownNow() {
-    if (!XDisplay()) return {};
+    if (!ApplicationXDisplay()) return {};
     return [](quint32 keyCode) {
-        Display* display = XDisplay();
+        Display* display = ApplicationXDisplay();
         if (!display || keyCode > 255) return false;
         char keys[32] = {};
         XQueryKeymap(display, keys);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "X11Display.h"
+
 #if defined(PARUMIN_WITH_X11) && QT_CONFIG(xcb)
 // Xlib after Qt: its macros (Bool, Status, None) would clash with Qt's names.
 #include <X11/Xatom.h>
@@ -20,12 +22,6 @@ namespace parumin {
 #ifdef PARUMIN_X11
 
 namespace {
-
-Display* XDisplay() {
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        return x11->display();
-    return nullptr;
-}
 
 // The 32-bit items of a window's property, or none when it is not set.
 std::vector<long> Property(Display* display, ::Window window, Atom name, Atom type) {
@@ -58,7 +54,7 @@ constexpr int kFrameAnswerMs = 1000;
 // The window manager answers _NET_REQUEST_FRAME_EXTENTS by setting _NET_FRAME_EXTENTS on the
 // window, with the frame it would give the window as the window's properties now stand.
 std::optional<QMargins> FrameBeforeShowing(QWidget& widget) {
-    Display* display = XDisplay();
+    Display* display = ApplicationXDisplay();
     if (!display) return std::nullopt;
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
