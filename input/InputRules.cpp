@@ -27,6 +27,12 @@ bool FirstArrival(const QWidget& widget) {
     return focused ? focused == &widget : widget.isWindow();
 }
 
+// Tab and Shift+Tab move the focus: Qt uses them before a control would see them.
+bool IsFocusKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool IsMouseButtonEvent(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
            type == QEvent::MouseButtonDblClick;
@@ -81,7 +87,7 @@ bool TInputRules::Key(QObject* watched, QKeyEvent& key) {
         if (UseAsCommand(watched, key)) return true;
         if (key.type() == QEvent::KeyPress && TabWithinOpenPanel(*widget->window(), key)) return true;
     }
-    if (!control) return false;
+    if (!control || IsFocusKey(key)) return false;
     if (!KeyboardReaches(*control)) {
         GiveUpLostFocus(*control->window());
         return true;

@@ -328,7 +328,7 @@ void TForm1::FitInWorkArea() {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
-    layout()->replaceWidget(m_client, scroller);
+    delete layout()->replaceWidget(m_client, scroller);
     scroller->setWidget(m_client);
     // The window is as large as the room allows, with room for the scroll bar that the other
     // direction needs, so that a window too high alone does not scroll sideways too.
