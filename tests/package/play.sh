@@ -13,17 +13,19 @@ new_home() {
 
 # play <home> <name> <command...>: starts the command (the program, perhaps under setpriv,
 # which keeps the process) with that home, types the name when one is given, closes the
-# window and answers the farewell. Names are typed in letters of the keyboard's own map: for
+# window and answers the farewell. With play_without_home=1 the home only holds the X
+# authority, and HOME is not set at all. Names are typed in letters of the keyboard's own map: for
 # other characters xdotool maps a spare key for a moment, and the program may read that key
 # after the map has been put back.
 play() {
-  local home=$1 name=$2 kept=() variable
+  local home=$1 name=$2 kept=() variable home_variable=(HOME="$1")
   shift 2
+  [ -z "${play_without_home:-}" ] || home_variable=()
   # A sanitizer build's options (the suppressions of other libraries' leaks) go along.
   for variable in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -z "${!variable:-}" ] || kept+=("$variable=${!variable}")
   done
-  env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  env -i "${home_variable[@]}" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     "${kept[@]}" "$@" &
   pid=$!
   window=

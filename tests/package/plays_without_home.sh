@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The installed program (a build installed with `cmake --install --prefix`) started with neither
+# HOME nor XDG_CONFIG_HOME set, as some launchers and service managers start programs: it keeps
+# the player's settings in the home that the user's account names in the password database
+# (here a database of the test's own, through nss_wrapper), and writes nothing under the prefix.
+# A later save there removes a temp file that a killed save left long ago, and nothing else.
+#   plays_without_home.sh <build dir> <x11close> <libnss_wrapper.so>   (under xvfb-run)
+set -euo pipefail
+build=$1 x11close=$2 nss_wrapper=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+program=$prefix/bin/parumin
+source "$(dirname "$0")/../e2e/lib.sh" "$program" "$x11close"
+source "$(dirname "$0")/play.sh"
+trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work" "$prefix"' EXIT
+installed=$(listing "$prefix")
+
+account=$work/account
+mkdir -p "$account"
+echo "player:x:$(id -u):$(id -g):Player:$account:/bin/sh" > "$work/passwd"
+echo "player:x:$(id -g):" > "$work/group"
+accounts=(env LD_PRELOAD="$nss_wrapper" NSS_WRAPPER_PASSWD="$work/passwd" NSS_WRAPPER_GROUP="$work/group")
+xauth_home=$work/x
+new_home "$xauth_home"
+
+play_without_home=1 play "$xauth_home" 'Jiro' "${accounts[@]}" "$program"
+own=$account/.config/parumin/parumin.ini
+expect_first_file "$own" 'Jiro'
+[ "$(listing "$prefix")" = "$installed" ] || fail "the close wrote under the prefix"
+[ "$(find "$xauth_home" -mindepth 1)" = "$xauth_home/.Xauthority" ] || fail "the close wrote where no variable pointed"
+
+# What a save killed between its temp file and the rename leaves, long ago and a moment ago,
+# beside files that only look like one.
+folder=$(dirname "$own")
+old=$folder/.parumin.ini.0123abcd.tmp fresh=$folder/.parumin.ini.89ef4567.tmp
+look_alikes=("$folder/.parumin.ini.0123abc.tmp" "$folder/.other.ini.0123abcd.tmp" "$folder/parumin.ini.0123abcd.tmp")
+for file in "$old" "$fresh" "${look_alikes[@]}"; do echo leftover > "$file"; done
+touch -d '1 hour ago' "$old" "${look_alikes[@]}"
+play_without_home=1 play "$xauth_home" '' "${accounts[@]}" "$program"
+[ ! -e "$old" ] || fail "the old temp file of a killed save is still there"
+for file in "$fresh" "${look_alikes[@]}"; do [ -e "$file" ] || fail "the save removed $file"; done
+grep -q -a -F "$(cp932_lines 'namae=Jiro')" "$own" || fail "the second close lost the name"
+echo "PASS: without HOME the installed program kept the settings in the account's home"
