@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-packages=(kwin-x11 mutter dbus-bin xvfb openbox x11-utils libxtst-dev libgtest-dev qt6-base-dev)
+packages=(kwin-x11 kwin-style-breeze mutter dbus-bin xvfb openbox x11-utils libxtst-dev libgtest-dev qt6-base-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
@@ -25,7 +25,10 @@ cmake --build build-wm -j "$(nproc)" --target input_tests
 frame_tests='WindowFrame.*:WindowActions.*'
 status=0
 for wm in kwin_x11 mutter; do
-  for lane in "1280x1024|$frame_tests" "800x600|SmallScreen.*" "1024x600|SmallScreen.*"; do
+  # KWin's Breeze frame gives every box a minimise button: KWinFrame.* clicks it.
+  own_tests=$frame_tests
+  [ "$wm" != kwin_x11 ] || own_tests="$frame_tests:KWinFrame.*"
+  for lane in "1280x1024|$own_tests" "800x600|SmallScreen.*" "1024x600|SmallScreen.*"; do
     screen=${lane%%|*} filter=${lane#*|}
     log=$(mktemp)
     if PARUMIN_WM=$wm PARUMIN_SCREEN=$screen QT_QPA_PLATFORM=xcb \

@@ -137,5 +137,38 @@ TEST_F(WindowActions, TheAboutBoxAsksForACloseBoxOnlyAsTheMessageBoxesDo) {
     EXPECT_EQ(aboutOffer.actions, watch.Seen()->actions);
 }
 
+// KWin (with its Breeze frame) offers every box a minimise button, whatever the box asks for;
+// run by scripts/check-window-managers.sh under KWin only, since the button's place is Breeze's:
+// the second button from the right of the title bar, 54 pixels left of the box's right edge, in
+// the middle of the 40-pixel bar.
+using KWinFrame = RealInputTest;
+
+TEST_F(KWinFrame, AMinimisedAboutBoxComesBackWhenChosenAgain) {
+    Open();
+    ChooseMenuItem("N2", "N6");
+    TAboutBox* about = AwaitAboutBox();
+    ASSERT_TRUE(about && QTest::qWaitForWindowActive(about, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !input.FrameOnScreen(about).isNull(); }, 10000));
+    const QPoint clientTopRight = about->mapToGlobal(QPoint(about->width(), 0));
+    // KWin takes clicks on a frame only once it has drawn it; a click too early is made again.
+    bool minimised = false;
+    for (int click = 0; click < 5 && !minimised; ++click) {
+        input.ClickOnFrame({clientTopRight.x() - 54, clientTopRight.y() - 20});
+        minimised = QTest::qWaitFor([&] { return about->isMinimized(); }, 3000);
+    }
+    ASSERT_TRUE(minimised) << "the window manager minimised nothing";
+
+    ChooseMenuItem("N2", "N6");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about->isMinimized(); }, 10000)) << "the box is back";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(about, 10000)) << "and in front";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto state = input.AtomNames(about, "_NET_WM_STATE");
+            return std::count(state.begin(), state.end(), "_NET_WM_STATE_HIDDEN") == 0;
+        },
+        10000))
+        << "KWin holds it shown";
+}
+
 }  // namespace
 }  // namespace parumin::testing

@@ -69,7 +69,7 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     auto doubleClickTitle = [&] {
         const QRect frame = input.FrameOnScreen(form.get());
         const int clientTop = form->mapToGlobal(QPoint(0, 0)).y();
-        input.DoubleClickOnFrame({frame.center().x(), (frame.top() + clientTop) / 2});
+        input.ClickOnFrame({frame.center().x(), (frame.top() + clientTop) / 2}, 2);
     };
 
     // A window manager kept busy by a loaded machine can miss a double-click; the child then

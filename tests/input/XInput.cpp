@@ -198,9 +198,9 @@ void XInput::MoveToScreen(QPoint at) {
 }
 
 // The frame is the window manager's: Qt never hears of these clicks, so nothing waits for them.
-void XInput::DoubleClickOnFrame(QPoint at) {
+void XInput::ClickOnFrame(QPoint at, int clicks) {
     XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
-    for (int click = 0; click < 2; ++click) {
+    for (int click = 0; click < clicks; ++click) {
         XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
         XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
     }

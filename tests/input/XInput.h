@@ -52,8 +52,9 @@ public:
     // Asks the window manager to minimise a top-level widget's window, as a taskbar or the
     // frame's own button does.
     void Minimise(const QWidget* window);
-    // Double-clicks the left button at a point of the window manager's frame (a title bar).
-    void DoubleClickOnFrame(QPoint at);
+    // Clicks the left button once or more at a point of the window manager's frame (a title
+    // bar, a button of it).
+    void ClickOnFrame(QPoint at, int clicks = 1);
     // The window manager's frame around a top-level widget's window, on the screen; empty until
     // the window manager has taken the window into its frame and shown it.
     QRect FrameOnScreen(const QWidget* window) const;
