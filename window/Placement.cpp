@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -15,9 +16,11 @@ namespace parumin {
 
 namespace {
 
-// The frame as Qt knows it: on some platforms as soon as the window is made, on X11 only once the
-// window manager has framed it.
+// The frame as the platform knows it now: on some platforms as soon as the window is made, on X11
+// only once the window manager has framed it. (The widget's own frame geometry is updated only
+// when the window moves or is resized.)
 QMargins KnownFrame(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
     const QRect outer = window.frameGeometry(), inner = window.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};

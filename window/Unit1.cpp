@@ -308,9 +308,10 @@ bool TForm1::focusNextPrevChild(bool next) { return GiveUpLostFocus(*this) || QW
 
 namespace {
 
-// A frame as large as the desktops' usual ones, for a window manager that tells the frame only
-// once it has framed the window: the window must fit before that.
-constexpr QMargins kUsualFrame{6, 32, 6, 6};
+// A frame at least as large as the desktops' usual ones (KWin's Breeze title bar is 41 pixels
+// high), for a window manager that tells the frame only once it has framed the window: the
+// window must fit before that.
+constexpr QMargins kUsualFrame{8, 48, 8, 8};
 
 }  // namespace
 

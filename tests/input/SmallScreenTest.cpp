@@ -27,6 +27,10 @@ TEST_F(SmallScreen, TheFrameFitsTheWorkAreaAndTheWheelBringsEveryControlIntoView
     Open();
     QRect frame;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(frame = input.FrameOnScreen(form.get())).isNull(); }, 10000));
+    // A window manager that tells the frame only once it has framed the window sees the window
+    // placed again a moment later.
+    if (!QTest::qWaitFor([&] { return area.contains(frame = input.FrameOnScreen(form.get())); }, 3000))
+        frame = input.FrameOnScreen(form.get());
     EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << " x "
                                       << frame.height() << " on a work area of " << area.width() << " x "
                                       << area.height();

@@ -24,6 +24,14 @@ void ExpectCentred(const XInput& input, const QWidget& window) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(frame = input.FrameOnScreen(&window)).isNull(); }, 10000))
         << "the window manager has framed the window";
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window manager that tells the frame only once it has framed the window sees the window
+    // placed again a moment later.
+    const auto centred = [&] {
+        frame = input.FrameOnScreen(&window);
+        return std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())) <= 1 &&
+               std::abs(2 * frame.top() + frame.height() - (2 * area.top() + area.height())) <= 1;
+    };
+    if (!QTest::qWaitFor(centred, 3000)) frame = input.FrameOnScreen(&window);
     const QRect qt = window.geometry();
     EXPECT_LE(std::abs(2 * frame.left() + frame.width() - (2 * area.left() + area.width())), 1)
         << "frame at x " << frame.left() << ", " << frame.width() << " wide; Qt has the window at " << qt.x();
@@ -94,9 +102,21 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
         << "the window manager holds the window maximised";
     ASSERT_TRUE(input.Handled());
     EXPECT_EQ(Key(12)->mapTo(form.get(), QPoint(0, 0)), keyBefore);
-    // What the screen shows beyond the drill's own area is the form's colour.
-    const QImage shot = form->screen()->grabWindow(form->winId()).toImage();
-    for (const QPoint at : {QPoint(shot.width() - 8, shot.height() - 8), QPoint(shot.width() - 8, 600)})
+    // What the screen shows beyond the drill's own area is the form's colour, once the window
+    // has painted its new size.
+    QImage shot;
+    const auto corners = [&] {
+        shot = form->screen()->grabWindow(form->winId()).toImage();
+        return std::vector<QPoint>{{shot.width() - 8, shot.height() - 8}, {shot.width() - 8, 600}};
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto points = corners();
+            return std::all_of(points.begin(), points.end(),
+                               [&](QPoint at) { return shot.pixelColor(at) == QColor(0xA9, 0x9C, 0x6B); });
+        },
+        5000));
+    for (const QPoint at : corners())
         EXPECT_EQ(shot.pixelColor(at), QColor(0xA9, 0x9C, 0x6B)) << at.x() << "," << at.y();
 
     ASSERT_TRUE(doubleClickTitleUntil([&] { return !form->isMaximized() && form->size() == sizeBefore; }))
