@@ -17,7 +17,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool openbox xfwm4 imagemagick x11-utils x11-xserver-utils
   libxdamage-dev libxfixes-dev libxtst-dev valgrind
-  desktop-file-utils appstream lintian libnss-wrapper
+  desktop-file-utils appstream lintian libnss-wrapper strace
   qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 case "$mode" in

@@ -73,7 +73,8 @@ see() {
   done
 }
 
-# Closes the window as its close box does, then answers the farewell with Enter.
+# Closes the window as its close box does, then answers the farewell with Enter; the program
+# must then end of itself.
 close_and_answer_farewell() {
   "$x11close" "$window"
   local box="" candidate
@@ -91,5 +92,12 @@ close_and_answer_farewell() {
   xdotool key --clearmodifiers Return
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   ! kill -0 "$pid" 2>/dev/null || fail "the program did not end after the farewell"
-  wait "$pid" || fail "the program ended with an error"
+  local status=0
+  wait "$pid" || status=$?
+  # expect_killed=1: the program runs under a launcher that kills it on purpose (SIGKILL, 137).
+  if [ -n "${expect_killed:-}" ]; then
+    [ "$status" -eq 137 ] || fail "the program was not killed as planned (status $status)"
+  else
+    [ "$status" -eq 0 ] || fail "the program ended with an error"
+  fi
 }

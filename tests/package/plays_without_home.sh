@@ -3,7 +3,8 @@
 # HOME nor XDG_CONFIG_HOME set, as some launchers and service managers start programs: it keeps
 # the player's settings in the home that the user's account names in the password database
 # (here a database of the test's own, through nss_wrapper), and writes nothing under the prefix.
-# A later save there removes a temp file that a killed save left long ago, and nothing else.
+# A save killed between its temp file and the rename leaves the old file whole, and a later save
+# removes that temp file once it is old, and nothing else.
 #   plays_without_home.sh <build dir> <x11close> <libnss_wrapper.so>   (under xvfb-run)
 set -euo pipefail
 build=$1 x11close=$2 nss_wrapper=$3
@@ -30,15 +31,25 @@ expect_first_file "$own" 'Jiro'
 [ "$(listing "$prefix")" = "$installed" ] || fail "the close wrote under the prefix"
 [ "$(find "$xauth_home" -mindepth 1)" = "$xauth_home/.Xauthority" ] || fail "the close wrote where no variable pointed"
 
-# What a save killed between its temp file and the rename leaves, long ago and a moment ago,
-# beside files that only look like one.
+# A save killed between its temp file and the rename (strace kills the program as it asks for
+# the rename) leaves the temp file and the old settings file as they were.
 folder=$(dirname "$own")
-old=$folder/.parumin.ini.0123abcd.tmp fresh=$folder/.parumin.ini.89ef4567.tmp
+cp "$own" "$work/before.ini"
+killed_at_rename=(strace -f -qq -o /dev/null -e trace=rename,renameat,renameat2
+                  -e inject=rename,renameat,renameat2:signal=KILL)
+expect_killed=1 play_without_home=1 play "$xauth_home" 'Saburo' "${killed_at_rename[@]}" "${accounts[@]}" "$program"
+cmp "$work/before.ini" "$own" || fail "the killed save changed the settings file"
+mapfile -t leftovers < <(find "$folder" -name '.parumin.ini.*.tmp')
+[ ${#leftovers[@]} -eq 1 ] || fail "the killed save left ${#leftovers[@]} temp files, not one"
+# Long after, beside a fresh temp file of a save running now and files that only look like one,
+# the next save removes the killed save's temp file and nothing else.
+touch -d '1 hour ago' "${leftovers[0]}"
+fresh=$folder/.parumin.ini.89ef4567.tmp
 look_alikes=("$folder/.parumin.ini.0123abc.tmp" "$folder/.other.ini.0123abcd.tmp" "$folder/parumin.ini.0123abcd.tmp")
-for file in "$old" "$fresh" "${look_alikes[@]}"; do echo leftover > "$file"; done
-touch -d '1 hour ago' "$old" "${look_alikes[@]}"
+for file in "$fresh" "${look_alikes[@]}"; do echo other > "$file"; done
+touch -d '1 hour ago' "${look_alikes[@]}"
 play_without_home=1 play "$xauth_home" '' "${accounts[@]}" "$program"
-[ ! -e "$old" ] || fail "the old temp file of a killed save is still there"
+[ ! -e "${leftovers[0]}" ] || fail "the old temp file of the killed save is still there"
 for file in "$fresh" "${look_alikes[@]}"; do [ -e "$file" ] || fail "the save removed $file"; done
-grep -q -a -F "$(cp932_lines 'namae=Jiro')" "$own" || fail "the second close lost the name"
+grep -q -a -F "$(cp932_lines 'namae=Jiro')" "$own" || fail "the later close lost the name"
 echo "PASS: without HOME the installed program kept the settings in the account's home"
