@@ -128,6 +128,10 @@ std::string Utf8(char32_t c) {
             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
 }
 
+// The tests below compare the codec with the system's converter; without one they cannot run,
+// and fail rather than skip, so that a run never passes with fewer tests.
+constexpr const char* kNoConverter = "this system's iconv has no CP932 converter (glibc's gconv modules)";
+
 bool IsOneCharacter(const std::string& utf8) {
     if (utf8.empty()) return false;
     const auto first = static_cast<unsigned char>(utf8[0]);
@@ -139,7 +143,7 @@ bool IsOneCharacter(const std::string& utf8) {
 // character; any other code decodes to the escape of its first byte.
 TEST(Cp932, EveryCodeDecodesAsTheSystemsConverterRoundTripsIt) {
     Iconv decoder("UTF-8", "CP932"), encoder("CP932", "UTF-8");
-    if (!decoder.Works() || !encoder.Works()) GTEST_SKIP() << "this system's iconv has no CP932 converter";
+    ASSERT_TRUE(decoder.Works() && encoder.Works()) << kNoConverter;
     std::vector<std::string> codes;
     for (unsigned b = 0; b < 256; ++b)
         if (!IsCp932LeadByte(static_cast<unsigned char>(b))) codes.push_back(std::string(1, static_cast<char>(b)));
@@ -168,7 +172,7 @@ TEST(Cp932, EveryCodeDecodesAsTheSystemsConverterRoundTripsIt) {
 // Every character encodes as iconv encodes it to one or two bytes; any other gives "?".
 TEST(Cp932, EveryCharacterEncodesAsTheSystemsConverterEncodesIt) {
     Iconv encoder("CP932", "UTF-8");
-    if (!encoder.Works()) GTEST_SKIP() << "this system's iconv has no CP932 converter";
+    ASSERT_TRUE(encoder.Works()) << kNoConverter;
     int encoded = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;  // no characters; U+DC00 + byte is an escape

@@ -84,8 +84,11 @@ protected:
         // A copy inside the test's folder, so that "nobody" can run it wherever the build is.
         std::filesystem::copy_file(SETTINGS_HELPER, m_helper);
         ::chmod(m_helper.c_str(), 0755);
-        if (::geteuid() == 0 && RunToEnd(Command({"load", "/nonexistent"})).exitCode != 0)
-            GTEST_SKIP() << "setpriv cannot switch to the user nobody here";
+        // A test that cannot run here fails, naming what is missing: a skip would pass unseen.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(RunToEnd(Command({"load", "/nonexistent"})).exitCode, 0)
+                << "setpriv (util-linux) cannot switch to the user nobody here";
+        }
     }
 
     std::vector<std::string> Command(std::vector<std::string> arguments) const {
@@ -248,8 +251,8 @@ TEST_F(AsUnprivilegedUser, AnInstalledCopyKeepsTheSettingsInTheUsersOwnFile) {
 // the home that the password database gives its user; a save that fails there names that file.
 TEST_F(AsUnprivilegedUser, WithoutHomeAnInstalledCopyUsesTheHomeOfTheUsersAccount) {
     const passwd* account = ::getpwuid(::geteuid() == 0 ? kNobody : ::getuid());
-    if (!account || !std::filesystem::path(account->pw_dir).is_absolute())
-        GTEST_SKIP() << "the user has no home in the password database";
+    ASSERT_TRUE(account && std::filesystem::path(account->pw_dir).is_absolute())
+        << "the user has no home in the password database";
     const std::filesystem::path accountHome = account->pw_dir;
     const std::string accountFile = (accountHome / ".config" / "parumin" / "parumin.ini").string();
     const auto program = OwnFolder("installed");
