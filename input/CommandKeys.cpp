@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "KeyPresses.h"
+
 namespace parumin {
 
 namespace {
@@ -27,8 +29,6 @@ QMenuBar* MenuBarOf(const QWidget& widget) {
     auto* bar = window->findChild<QMenuBar*>();
     return bar && bar->isVisible() && bar->isEnabled() ? bar : nullptr;
 }
-
-bool IsClickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 bool TypesText(const QKeyEvent& key) {
     const QString text = key.text();

@@ -4,8 +4,6 @@
 // until one of them takes it (a disabled one takes none); a control under an open panel is not
 // asked.
 
-#include <QEvent>
-
 class QKeyEvent;
 class QObject;
 class QWidget;

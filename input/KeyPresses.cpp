@@ -11,11 +11,12 @@ namespace parumin {
 
 namespace {
 
-bool IsClickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+// Marks a key known by Qt's key code alone, where the platform gives no scan code to ask about.
+constexpr quint32 kNoScanCode = 0x80000000u;
 
 // One physical key: its scan code where the platform gives one, else Qt's key code.
 quint32 KeyOf(const QKeyEvent& event) {
-    return event.nativeScanCode() != 0 ? event.nativeScanCode() : 0x80000000u | quint32(event.key());
+    return event.nativeScanCode() != 0 ? event.nativeScanCode() : kNoScanCode | quint32(event.key());
 }
 
 // The object that a key event arriving at a window goes to, as Qt's widgets choose it: the
@@ -27,6 +28,8 @@ QObject* KeyReceiver(QWindow& window) {
 }
 
 }  // namespace
+
+bool IsClickKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 bool THeldKeys::Passes(QWindow& window, const QKeyEvent& event) {
     if (!IsClickKey(event.key())) return true;
@@ -47,7 +50,7 @@ bool THeldKeys::Passes(QWindow& window, const QKeyEvent& event) {
 
 void THeldKeys::KeyboardMoved() {
     for (auto it = m_held.begin(); it != m_held.end();) {
-        const bool scanCode = (it->first & 0x80000000u) == 0;
+        const bool scanCode = (it->first & kNoScanCode) == 0;
         const bool stillDown = scanCode && m_keysDown && m_keysDown(it->first);
         it = stillDown ? std::next(it) : m_held.erase(it);
     }

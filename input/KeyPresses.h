@@ -30,6 +30,9 @@ namespace parumin {
 
 class TCustomControl;
 
+// Return, Enter and Space: the keys that click a control.
+bool IsClickKey(int key);
+
 class THeldKeys {
 public:
     // Tells whether the key of a scan code is down now; empty where the desktop cannot say.

@@ -1,5 +1,6 @@
 #include "Placement.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRect>
@@ -8,7 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <memory>
 
 #include "DesktopPlatform.h"
 
@@ -20,10 +20,8 @@ namespace {
 // only once the window manager has framed it. (The widget's own frame geometry is updated only
 // when the window moves or is resized.)
 QMargins KnownFrame(const QWidget& window) {
-    if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 QRect WorkArea() {
@@ -47,12 +45,11 @@ constexpr int kLookEveryMs = 25;
 void PlaceAgainWhenFramed(QWidget& window) {
     auto* timer = new QTimer(&window);
     timer->setInterval(kLookEveryMs);
-    auto looks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, looks] {
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, deadline = QDeadlineTimer(kFramedWithinMs)] {
         const QMargins frame = KnownFrame(window);
         const bool framed = !frame.isNull();
         if (framed) PlaceWithFrame(window, frame);
-        if (framed || ++*looks * kLookEveryMs >= kFramedWithinMs) timer->deleteLater();
+        if (framed || deadline.hasExpired()) timer->deleteLater();
     });
     timer->start();
 }
@@ -65,17 +62,17 @@ QMargins ExpectedFrame(QWidget& window) {
     return KnownFrame(window);
 }
 
-QSize RoomInWorkArea(const QWidget&, const QMargins& frame) {
+QSize RoomInWorkArea(const QMargins& frame) {
     const QRect area = WorkArea();
     return area.isEmpty() ? QSize() : area.size().shrunkBy(frame);
 }
 
-void CentreOnScreen(QWidget& window) {
-    const bool shown = window.isVisible();
-    const QMargins frame = ExpectedFrame(window);
+void CentreOnScreen(QWidget& window) { CentreOnScreen(window, ExpectedFrame(window)); }
+
+void CentreOnScreen(QWidget& window, const QMargins& frame) {
     PlaceWithFrame(window, frame);
     // An X11 window manager that did not say gives the frame once the window is shown.
-    if (!shown && frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (!window.isVisible() && frame.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
         QTimer::singleShot(0, &window, [target = QPointer<QWidget>(&window)] {
             if (target) PlaceAgainWhenFramed(*target);
         });

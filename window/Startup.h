@@ -11,9 +11,8 @@ void InstallFontSubstitution();
 void InstallQtTranslations();
 
 // Sets up the application object as the program runs it: the font substitution, Qt's Japanese
-// texts, the program's
-// face as the application font, and windows that keep the program alive until the drill window
-// has closed. No application display name is set: Qt would append it to every window title
+// texts, the program's face as the application font, and windows that keep the program alive
+// until the drill window has closed. No application display name is set: Qt would append it to every window title
 // that differs from it ("バージョンじょうほう — ぱるみん").
 void ConfigureApplication();
 

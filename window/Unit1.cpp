@@ -85,8 +85,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::ShowCentred() {
     adjustSize();
-    FitInWorkArea();
-    CentreOnScreen(*this);
+    // The window manager is asked for the frame once, before the window is shown.
+    const QMargins frame = ExpectedFrame(*this);
+    FitInWorkArea(frame);
+    CentreOnScreen(*this, frame);
     show();
     m_controls.Edit1->setFocus();
 }
@@ -319,10 +321,8 @@ constexpr QMargins kUsualFrame{8, 48, 8, 8};
 // work area, title bar included, with the client area scrolled inside it: every control stays
 // where it is and can be reached. Scaling the window down instead would blur the keys' faces and
 // their digits, which are drawn to the pixel.
-void TForm1::FitInWorkArea() {
-    QMargins frame = ExpectedFrame(*this);
-    if (frame.isNull()) frame = kUsualFrame;
-    const QSize room = RoomInWorkArea(*this, frame);
+void TForm1::FitInWorkArea(const QMargins& frame) {
+    const QSize room = RoomInWorkArea(frame.isNull() ? kUsualFrame : frame);
     if (!room.isValid() || (room.width() >= width() && room.height() >= height())) return;
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("ClientScroller");

@@ -4,6 +4,7 @@
 // two), and mirrors the engine's whole state onto the widgets after each one. It holds no
 // game logic of its own.
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -124,8 +125,8 @@ private:
     void Mirror() noexcept override;
     void ReportFailure(const char* text) noexcept;
 
-    // Makes the window fit a screen too small for it.
-    void FitInWorkArea();
+    // Makes the window, with that frame, fit a screen too small for it.
+    void FitInWorkArea(const QMargins& frame);
     void BuildMenu();
     void ConnectControls();
     // Raises the controls made so far in their stacking order and chains them in Tab order.

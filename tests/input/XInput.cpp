@@ -249,11 +249,6 @@ QRect XInput::FrameOnScreen(const QWidget* window) const {
     return {x - left, y - top, attributes.width + left + right, attributes.height + top + bottom};
 }
 
-void XInput::Minimise(const QWidget* window) {
-    XIconifyWindow(m_display, static_cast<::Window>(window->winId()), DefaultScreen(m_display));
-    XFlush(m_display);
-}
-
 std::vector<std::string> XInput::AtomNames(const QWidget* window, const char* property) const {
     std::vector<std::string> names;
     for (unsigned long atom : Items(m_display, static_cast<::Window>(window->winId()), property, XA_ATOM)) {

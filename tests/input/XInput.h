@@ -49,9 +49,6 @@ public:
 
     // Moves the pointer to a point of the screen, in the X server's pixels.
     void MoveToScreen(QPoint at);
-    // Asks the window manager to minimise a top-level widget's window, as a taskbar or the
-    // frame's own button does.
-    void Minimise(const QWidget* window);
     // Clicks the left button once or more at a point of the window manager's frame (a title
     // bar, a button of it).
     void ClickOnFrame(QPoint at, int clicks = 1);

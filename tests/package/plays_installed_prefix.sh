@@ -5,14 +5,7 @@
 # the shipped one, and writes nothing under the prefix.
 #   plays_installed_prefix.sh <build dir> <x11close>   (under xvfb-run)
 set -euo pipefail
-build=$1 x11close=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-program=$prefix/bin/parumin
-source "$(dirname "$0")/../e2e/lib.sh" "$program" "$x11close"
-source "$(dirname "$0")/play.sh"
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work" "$prefix"' EXIT
+source "$(dirname "$0")/installed.sh" "$1" "$2"
 
 shipped=$prefix/bin/parumin.ini
 cp932_lines '; set up by the school' '[mondaisuu]' 'mondaisuu=10' '[school]' 'room=3' > "$shipped"

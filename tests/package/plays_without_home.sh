@@ -7,14 +7,8 @@
 # removes that temp file once it is old, and nothing else.
 #   plays_without_home.sh <build dir> <x11close> <libnss_wrapper.so>   (under xvfb-run)
 set -euo pipefail
-build=$1 x11close=$2 nss_wrapper=$3
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-program=$prefix/bin/parumin
-source "$(dirname "$0")/../e2e/lib.sh" "$program" "$x11close"
-source "$(dirname "$0")/play.sh"
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$work" "$prefix"' EXIT
+nss_wrapper=$3
+source "$(dirname "$0")/installed.sh" "$1" "$2"
 installed=$(listing "$prefix")
 
 account=$work/account
