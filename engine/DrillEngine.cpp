@@ -76,6 +76,7 @@ void DrillEngine::NewProblem() {
     m_screen.FirstOperandText = ToDecimal(m_state.FirstOperand);
     m_screen.SecondOperandText = ToDecimal(m_state.SecondOperand);
     m_state.ExpectedAnswer = Answer(row.operation, m_state.FirstOperand, m_state.SecondOperand);
+    m_news.Problem = true;
 }
 
 void DrillEngine::SelectAdditionGroup() { SelectKindWithSign(Kind::CarryAddition); }
@@ -91,6 +92,7 @@ void DrillEngine::NextKind() {
     const std::optional<Kind> kind = KindWithTitle(m_state.KindTitle);
     if (!kind) return;
     SelectKindWithSign(RowOf(*kind).Next);
+    m_news.Kind = true;
 }
 
 void DrillEngine::SelectKindWithSign(Kind kind) {
@@ -105,6 +107,7 @@ void DrillEngine::TypeDigit(char digit) {
     m_state.AnswerText.insert(m_state.AnswerText.begin(), digit);
     m_screen.AnswerDisplay = m_state.AnswerText;
     m_screen.CheckKeyEnabled = true;
+    m_news.Answer = true;
 }
 
 void DrillEngine::WipeAnswer() {
@@ -112,6 +115,7 @@ void DrillEngine::WipeAnswer() {
     m_screen.AnswerDisplay.clear();
     m_screen.CheckKeyEnabled = false;
     SetDigitKeys(true);
+    m_news.Answer = true;
 }
 
 void DrillEngine::CheckAnswer() {
@@ -119,6 +123,7 @@ void DrillEngine::CheckAnswer() {
     const std::optional<std::int32_t> value = ReadInt32(m_state.AnswerText);
     if (!value) throw DrillFailure("'" + m_state.AnswerText + "' は整数ではありません");
 
+    m_news.Verdict = true;
     if (*value == m_state.ExpectedAnswer) {
         m_screen.Verdict = kCorrect;
         m_screen.HappyFaceVisible = true;
@@ -184,6 +189,7 @@ void DrillEngine::StopRun() {
 void DrillEngine::Tick() {
     // A stopped clock sends no ticks; one that reaches us anyway changes nothing.
     if (!m_screen.ClockRunning) return;
+    m_news.Clock = true;  // before the move: a time-out shows its messages within it
     m_clockBar.SetPosition(std::int64_t{m_state.Elapsed} + 1);
 }
 
@@ -191,6 +197,7 @@ void DrillEngine::TimeBack() {
     if (m_state.Elapsed <= kTimeBackSeconds || m_state.TimeBacksLeft <= 0) return;
     m_clockBar.SetPosition(std::int64_t{m_state.Elapsed} - kTimeBackSeconds);
     --m_state.TimeBacksLeft;
+    m_news.TimeBack = true;
 }
 
 void DrillEngine::StopClock() { m_screen.ClockRunning = false; }
@@ -307,6 +314,7 @@ void DrillEngine::Greet(const std::string& nameBoxText) {
     }
     m_screen.WelcomeQuestion = "まいど";
     m_screen.WelcomeSuffix = "さんですね！";
+    m_news.Greeting = true;
 }
 
 void DrillEngine::ConfirmName(const std::string& nameBoxText) {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "BoundedCounter.h"
+#include "DrillNews.h"
 #include "DrillScreen.h"
 #include "DrillState.h"
 #include "DrillView.h"
@@ -26,6 +28,8 @@ public:
 
     const TDrillState& State() const { return m_state; }
     const DrillScreen& Screen() const { return m_screen; }
+    // What changed since the news was last taken (DrillNews.h); the record starts afresh.
+    DrillNews TakeNews() noexcept { return std::exchange(m_news, {}); }
 
     // Problems and kinds.
     void NewProblem();                  // "もんだい"
@@ -81,6 +85,7 @@ private:
 
     TDrillState m_state;
     DrillScreen m_screen;
+    DrillNews m_news;
     DrillView& m_view;
     RandomSource& m_random;
     DrillClock& m_clock;

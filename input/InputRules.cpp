@@ -81,6 +81,7 @@ bool TInputRules::Key(QObject* watched, QKeyEvent& key) {
     if (auto* window = qobject_cast<QWindow*>(watched)) return key.spontaneous() && !m_heldKeys.Passes(*window, key);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
+    if (m_meanings && FirstArrival(*widget) && m_meanings->Use(*widget, key)) return true;
     if (OfferDialogChar(watched, key)) return true;
     auto* control = dynamic_cast<TCustomControl*>(widget);
     if (control || FirstArrival(*widget)) {

@@ -12,7 +12,9 @@
 //                 (FocusRules.h);
 //   characters    the controls' accelerators (DialogChars.h);
 //   commands      F10 opens the menu bar; Alt, Ctrl and Super chords type and press nothing
-//                 (CommandKeys.h).
+//                 (CommandKeys.h);
+//   meanings      keys that another room gives a meaning of its own (a screen reader's short
+//                 keys), asked first where a key arrives.
 // The program's controls read no mouse or key event themselves: they get only what this hands
 // them (TCustomControl's Pointer* and Key* steps).
 
@@ -27,10 +29,23 @@ class QWidget;
 
 namespace parumin {
 
+// Keys with a meaning of their own, which the rules ask first where a key event first arrives
+// at a widget. True when the key has been used (or refused) and must go no further.
+class TKeyMeanings {
+public:
+    virtual bool Use(QWidget& receiver, QKeyEvent& key) = 0;
+
+protected:
+    ~TKeyMeanings() = default;
+};
+
 class TInputRules : public QObject {
 public:
     explicit TInputRules(QApplication& application);
     ~TInputRules() override;
+
+    // The keys' own meanings, which must outlive the rules.
+    void GiveKeysMeaning(TKeyMeanings& meanings) { m_meanings = &meanings; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +58,7 @@ private:
     THeldKeys m_heldKeys;
     TKeyOwners m_keyOwners;
     TPointerRules m_pointer;
+    TKeyMeanings* m_meanings = nullptr;
 };
 
 }  // namespace parumin

@@ -14,6 +14,7 @@
 #include "InputRules.h"
 #include "Settings.h"
 #include "SettingsPlace.h"
+#include "ShortKeys.h"
 #include "Startup.h"
 #include "Unit1.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ConfigureApplication();
     TInputRules inputRules(app);
+    TShortKeys shortKeys;  // a screen reader's keys, while one is listening
+    inputRules.GiveKeysMeaning(shortKeys);
 
     TForm1 Form1(SettingsPlaceOfThisProgram(kThisCopy));
     Form1.OnClosed = [] { QCoreApplication::quit(); };

@@ -19,11 +19,13 @@
 #include "DesktopPlatform.h"
 #include "Failure.h"
 #include "FocusRules.h"
+#include "FormVoice.h"
 #include "Layout.h"
 #include "NameBox.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Settings.h"
+#include "SpokenControls.h"
 #include "Startup.h"
 #include "Unit2.h"
 #include "Widgets.h"
@@ -44,6 +46,8 @@ void ShowBox(QWidget* parent, MessageKind kind, const std::string& text) {
 TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     : QWidget(parent), m_settingsPlace(std::move(settingsPlace)) {
     InstallAccessibleInterfaces();
+    // Made first: the window's accessible interface is that of a window with a voice.
+    m_voice = new FormVoice(*this, m_engine);
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(QIcon(PictureNamed("icon")));
@@ -65,7 +69,7 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
 
     BuildControls(m_client, MainWindowControls(), m_controls);
     ArrangeControls();
-    FormVoice::NameControls(m_controls);
+    NameSpokenControls(m_controls);
 
     BuildMenu();
     ConnectControls();
@@ -174,7 +178,7 @@ void TForm1::MakeBonusPanel() {
     if (m_controls.Panel7) return;
     BuildControls(m_client, BonusPanelControls(), m_controls);
     ArrangeControls();
-    FormVoice::NameControls(m_controls);
+    NameSpokenControls(m_controls);
     ConnectButtons(*this, m_controls, kBonusPanelButtons);
     for (const KindControls& row : kKindControls) {
         (m_controls.*row.list)->OnClick = [this, handler = row.chosen] { Run(handler); };
@@ -183,11 +187,9 @@ void TForm1::MakeBonusPanel() {
 }
 
 void TForm1::Run(Handler handler) noexcept {
-    m_voice.Expect(handler);
     try {
         (this->*handler)();
     } catch (const std::exception& failure) {
-        m_voice.Expect(nullptr);  // a failed operation has nothing to tell but its error box
         ReportFailure(failure.what());
     }
     Mirror();
@@ -198,16 +200,22 @@ void TForm1::Run(Handler handler) noexcept {
 void TForm1::ReportFailure(const char* text) noexcept {
     try {
         Mirror();
-        PresentMessage(MessageKind::Error, WithFinalPeriod(text));
+        ShowError(text);
     } catch (...) {
     }
 }
 
 // ---- What the engine asks of the window ----
 
-void TForm1::ShowMessage(const std::string& text) { PresentMessage(MessageKind::Message, text); }
+void TForm1::ShowMessage(const std::string& text) {
+    m_voice->MessageShown(text);
+    PresentMessage(MessageKind::Message, text);
+}
 
-void TForm1::ShowError(const std::string& text) { PresentMessage(MessageKind::Error, WithFinalPeriod(text)); }
+void TForm1::ShowError(const std::string& text) {
+    m_voice->MessageShown(WithFinalPeriod(text));
+    PresentMessage(MessageKind::Error, WithFinalPeriod(text));
+}
 
 void TForm1::Beep() { QApplication::beep(); }
 
@@ -253,7 +261,8 @@ void TForm1::Mirror() noexcept {
 
     c.TrackBar1->Show(state.Solved, state.ProblemCount);
     c.TrackBar2->Show(state.Elapsed, state.TimeLimit);
-    m_voice.Mirror(c, state, screen);
+    MirrorSpokenNames(c, state);
+    m_voice->Tell(m_engine.TakeNews());
 
     // The clock is mirrored like every other widget: whether it runs is part of the screen
     // (a run is on exactly while it runs), and the engine changes it, as everything else,

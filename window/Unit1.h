@@ -12,7 +12,6 @@
 
 #include "DrillEngine.h"
 #include "Form1Controls.h"
-#include "FormVoice.h"
 #include "Random.h"
 #include "SettingsPlace.h"
 
@@ -21,6 +20,7 @@ class QMenuBar;
 
 namespace parumin {
 
+class FormVoice;
 class TAboutBox;
 
 inline constexpr const char* kApplicationTitle = "ぱるみん";
@@ -149,8 +149,8 @@ private:
     QTimer Timer1;
     TAboutBox* AboutBox = nullptr;  // made when the menu first asks for it
     Form1Controls m_controls{};
-    FormVoice m_voice{*this};  // what a screen reader hears of the window
-    QAction* File1 = nullptr;  // the menu "ファイル", closed during a run
+    FormVoice* m_voice = nullptr;  // what a screen reader hears of the window; a child of it
+    QAction* File1 = nullptr;      // the menu "ファイル", closed during a run
 
     std::string m_storedName;  // the name box's text as the settings file held it
     bool m_closed = false;

@@ -87,7 +87,7 @@ TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
 
     SeenEvents().clear();
     for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
-    EXPECT_EQ(Heard(), (Said{"スタート"}));
+    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう", "のこり １０びょう", "スタート"}));
 }
 
 TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {

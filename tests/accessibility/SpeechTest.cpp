@@ -1,6 +1,8 @@
-// The words a listener hears: the issue's own sentences, composed from the drill's state.
+// The words a listener hears, composed from the drill's state and the news of its operations.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Speech.h"
 
@@ -32,45 +34,96 @@ TEST(Speech, AProblemIsReadAsAQuestionWithFullWidthNumbers) {
     EXPECT_EQ(TimeBacksSentence(20), "あと ２０かい");
 }
 
-// One run of the announcer through the news of a run: each piece of news once, the points
-// and the start key whenever they change, nothing for a failed or newsless operation.
-TEST(Speech, EachPieceOfNewsIsToldOnceInTheOrderOfTheScreen) {
+DrillNews NewsOf(bool DrillNews::*item) {
+    DrillNews news;
+    news.*item = true;
+    return news;
+}
+
+// One run of the announcer through the news of a run: each piece of news in the game's words,
+// the points and the start key whenever they change, nothing when nothing is new.
+TEST(Speech, EachPieceOfNewsIsToldInTheGamesWords) {
     Announcer announcer;
     TDrillState state;
     DrillScreen screen;
-    EXPECT_EQ(announcer.Next(state, screen), "");  // the first look: nothing has happened
+    EXPECT_EQ(announcer.Next(state, screen, {}), "");  // the first look: nothing has happened
+
+    state.PlayerName = "たろう";
+    screen.WelcomeQuestion = "まいど";
+    screen.WelcomeSuffix = "さんですね！";
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Greeting)), "まいど たろうさんですね！");
+
+    state.KindTitle = "くりあがりなしのたしざん";
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Kind)), "くりあがりなしのたしざん");
 
     screen.StartCaption = kStop;
-    EXPECT_EQ(announcer.Next(state, screen), "ストップ");
+    screen.ClockRunning = true;
+    EXPECT_EQ(announcer.Next(state, screen, {}), "ストップ");
 
-    announcer.Expect(News::Problem);
-    EXPECT_EQ(announcer.Next(state, screen), "");  // no kind chosen: the sum still shows "？"
-    announcer.Expect(News::Problem);
     screen.FirstOperandText = "23";
     screen.SecondOperandText = "45";
-    EXPECT_EQ(announcer.Next(state, screen), "２３ たす ４５ は？");
-    EXPECT_EQ(announcer.Next(state, screen), "");  // told once
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Problem)), "２３ たす ４５ は？");
+    EXPECT_EQ(announcer.Next(state, screen, {}), "");  // told once
 
-    announcer.Expect(News::Answer);
     screen.AnswerDisplay = "68";
-    EXPECT_EQ(announcer.Next(state, screen), "こたえ ６８");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Answer)), "こたえ ６８");
 
-    announcer.Expect(News::Verdict);
-    announcer.Expect(News::None);  // the check failed: its error box says it all
-    EXPECT_EQ(announcer.Next(state, screen), "");
-
-    announcer.Expect(News::Verdict);
     screen.Verdict = kCorrect;
     screen.PointsText = "1てん";
-    EXPECT_EQ(announcer.Next(state, screen), "せいかい、１てん");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Verdict)), "せいかい、１てん");
 
-    announcer.Expect(News::Verdict);
-    screen.Verdict = kWrong;  // no penalty: the points stay
-    EXPECT_EQ(announcer.Next(state, screen), "ざんねん");
+    state.Elapsed = 31;
+    state.TimeBacksLeft = 19;
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::TimeBack)), "あと １９かい、のこり ２９びょう");
+
+    state.Elapsed = 30;
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "のこり ３０びょう");
+    state.Elapsed = 31;
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "");  // not a moment
 
     screen.PointsText = "4てん";  // after the goal's boxes
     screen.StartCaption = kAgain;
-    EXPECT_EQ(announcer.Next(state, screen), "４てん、もういちど");
+    screen.ClockRunning = false;
+    EXPECT_EQ(announcer.Next(state, screen, {}), "４てん、もういちど");
+}
+
+// The time left is told at half-time and ten seconds before the end, for each length of run.
+TEST(Speech, TheClockIsToldAtHalfTimeAndTenSecondsBeforeTheEnd) {
+    struct Case {
+        int limit;
+        std::vector<int> toldAtSecondsLeft;
+    };
+    const Case cases[] = {
+        {60, {30, 10}}, {300, {150, 10}}, {20, {10}}, {15, {10}},  // half-time would be too close to the end
+        {10, {}},                                                  // a run this short is never told
+        {0, {}},                                                   // a run without a time limit
+    };
+    for (const Case& c : cases) {
+        TDrillState state;
+        state.TimeLimit = c.limit;
+        std::vector<int> told;
+        for (state.Elapsed = 1; state.Elapsed < c.limit; ++state.Elapsed)
+            if (IsClockMoment(state)) told.push_back(c.limit - state.Elapsed);
+        EXPECT_EQ(told, c.toldAtSecondsLeft) << c.limit;
+    }
+}
+
+TEST(Speech, WhereAmISaysTheProblemTheAnswerTheTimeLeftAndTheProblemsSolved) {
+    TDrillState state;
+    DrillScreen screen;
+    state.TimeLimit = 60;
+    state.Elapsed = 0;
+    state.ProblemCount = 2;
+    EXPECT_EQ(WhereAmISentence(state, screen),
+              "もんだい なし、こたえ なし、のこり ６０びょう、２もんのうち ０もん できた");
+
+    screen.FirstOperandText = "11";
+    screen.SecondOperandText = "9";
+    screen.AnswerDisplay = "02";
+    state.Elapsed = 41;
+    state.Solved = 1;
+    EXPECT_EQ(WhereAmISentence(state, screen),
+              "１１ たす ９ は？、こたえ ０２、のこり １９びょう、２もんのうち １もん できた");
 }
 
 }  // namespace

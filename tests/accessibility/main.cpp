@@ -4,6 +4,7 @@
 
 #include "AccessibleEvents.h"
 #include "InputRules.h"
+#include "ShortKeys.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     parumin::InstallFontSubstitution();
     parumin::TInputRules inputRules(app);
+    parumin::TShortKeys shortKeys;
+    inputRules.GiveKeysMeaning(shortKeys);
     parumin::testing::StartRecordingAccessibleEvents();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -125,10 +125,10 @@ def main():
             fail("no push button named %r" % name)
 
     # The race bars read their counters, and no action moves them.
-    player = find(frame, pyatspi.ROLE_PROGRESS_BAR, NAME)
-    computer = find(frame, pyatspi.ROLE_PROGRESS_BAR, "ｺﾝﾋﾟｭｰﾀ")
+    player = find(frame, pyatspi.ROLE_SLIDER, NAME)
+    computer = find(frame, pyatspi.ROLE_SLIDER, "ｺﾝﾋﾟｭｰﾀ")
     if player is None or computer is None:
-        fail("the race bars are not progress bars named for whose they are")
+        fail("the race bars are not sliders named for whose they are")
     value = player.queryValue()
     if (value.currentValue, value.maximumValue) != (0, 2):
         fail("the player's bar reads %s of %s" % (value.currentValue, value.maximumValue))

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "InputRules.h"
+#include "ShortKeys.h"
 #include "Startup.h"
 
 // Runs on the X server of DISPLAY, under its window manager (run-under-wm.sh).
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     parumin::ConfigureApplication();
     parumin::TInputRules inputRules(app);
+    parumin::TShortKeys shortKeys;
+    inputRules.GiveKeysMeaning(shortKeys);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "InputRules.h"
+#include "ShortKeys.h"
 #include "Startup.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     parumin::InstallFontSubstitution();
     parumin::TInputRules inputRules(app);
+    parumin::TShortKeys shortKeys;
+    inputRules.GiveKeysMeaning(shortKeys);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

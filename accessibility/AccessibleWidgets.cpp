@@ -1,6 +1,7 @@
 #include "AccessibleWidgets.h"
 
 #include "AccessiblePress.h"
+#include "ShortKeys.h"
 #include "Widgets.h"
 
 namespace parumin {
@@ -29,9 +30,13 @@ void TImageAccessible::doAction(const QString& actionName) {
     });
 }
 
+QStringList TImageAccessible::keyBindingsForAction(const QString& actionName) const {
+    return actionName == pressAction() && Image()->OnClick ? PressKeyBindings(*Image()) : QStringList{};
+}
+
 // ---- Race bars ----
 
-TTrackBarAccessible::TTrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+TTrackBarAccessible::TTrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
 
 TTrackBar* TTrackBarAccessible::Bar() const { return static_cast<TTrackBar*>(widget()); }
 

@@ -1,9 +1,12 @@
 #include "AccessibleForm.h"
 
+#include <QPushButton>
+
 #include "AccessibleColorButton.h"
+#include "AccessiblePushButton.h"
 #include "AccessibleWidgets.h"
 #include "ColorButton.h"
-#include "Unit1.h"
+#include "FormVoice.h"
 #include "Widgets.h"
 
 namespace parumin {
@@ -11,7 +14,8 @@ namespace parumin {
 namespace {
 
 // Qt asks once per class of the object's class chain, most derived first. Our controls
-// declare no class of their own to Qt's meta-object system, so they are told apart here.
+// declare no class of their own to Qt's meta-object system, so they are told apart here. The
+// push buttons of a window with a voice are the program's own (a message box's are Qt's).
 QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     QWidget* widget = static_cast<QWidget*>(object);
@@ -19,7 +23,9 @@ QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
     if (auto* image = dynamic_cast<TImage*>(widget)) return new TImageAccessible(image);
     if (auto* bar = dynamic_cast<TTrackBar*>(widget)) return new TTrackBarAccessible(bar);
     if (auto* list = qobject_cast<QListWidget*>(widget)) return new TListBoxAccessible(list);
-    if (auto* form = dynamic_cast<TForm1*>(widget)) return new TFormAccessible(form);
+    if (!FormVoice::Of(*widget->window())) return nullptr;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) return new TPushButtonAccessible(button);
+    if (widget->isWindow()) return new TFormAccessible(widget);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AccessiblePress.h"
 #include "ColorButton.h"
+#include "ShortKeys.h"
 
 namespace parumin {
 
@@ -40,6 +41,10 @@ void TColorButtonAccessible::doAction(const QString& actionName) {
     if (actionName != pressAction()) return QAccessibleWidget::doAction(actionName);
     TColorButton* button = Button();
     PressLikeAClick(*button, [button] { button->Click(); });
+}
+
+QStringList TColorButtonAccessible::keyBindingsForAction(const QString& actionName) const {
+    return actionName == pressAction() ? PressKeyBindings(*Button()) : QStringList{};
 }
 
 }  // namespace parumin

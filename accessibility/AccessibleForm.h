@@ -1,6 +1,6 @@
 #pragma once
-// The drill window as a screen reader meets it: a frame named by its title, whose children are
-// its controls and one object that is no widget, the window's voice. Qt 6.4 has no
+// A window with a voice (FormVoice.h) as a screen reader meets it: a frame named by its title,
+// whose children are its controls and one object that is no widget, the voice's notification. Qt 6.4 has no
 // announcement event; what the child must hear becomes the voice's name, and the voice, a
 // notification, is shown again, which Orca speaks wherever the focus is (docs/ACCESSIBILITY.md).
 
@@ -12,7 +12,7 @@ namespace parumin {
 // actions). Call it before the first of them is made: Qt keeps an interface once it has one.
 void InstallAccessibleInterfaces();
 
-// Tells a screen reader `text` through the voice of `window`. Nothing happens while no
+// Tells a screen reader `text` through the notification of `window`. Nothing happens while no
 // assistive technology is listening.
 void Announce(QWidget& window, const QString& text);
 

@@ -45,13 +45,17 @@ public:
     QAccessible::Role role() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     TImage* Image() const;
 };
 
-// A race bar: a progress bar with its counter as its value. The value cannot be set from
-// outside: only the drill moves a bar.
+// A race bar: a slider (which it is) with its counter as its value. A screen reader reads it
+// when asked and, since it never has the focus, does not follow it as it moves: as a progress
+// bar, every tenth second of the clock would be spoken, and the window tells the time left
+// itself at the moments that matter. The value cannot be set from outside: only the drill
+// moves a bar.
 class TTrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TTrackBarAccessible(TTrackBar* bar);

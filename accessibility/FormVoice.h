@@ -1,0 +1,48 @@
+#pragma once
+// The drill window's voice: after each operation it tells a screen reader what the operation
+// changed (the engine's news, DrillNews.h) in the game's own words (Speech.h), wherever the
+// focus is; it keeps the last message shown, and says where the race stands when the child
+// asks (the where-am-I key, ShortKeys.h). It changes nothing that a seeing child sees.
+//
+// It lives as a child object of its window, which is how the window's accessible interface and
+// the short keys find it; the window needs nothing of them.
+
+#include <QObject>
+#include <string>
+
+#include "DrillEngine.h"
+#include "Speech.h"
+
+class QWidget;
+
+namespace parumin {
+
+class FormVoice : public QObject {
+public:
+    FormVoice(QWidget& form, const DrillEngine& engine);
+
+    // The voice of `window`, or null for a window that has none.
+    static FormVoice* Of(const QWidget& window);
+
+    // Tells what the news and the screen have that the child has not yet been told. News that
+    // comes before the window has first been shown is told once it is active.
+    void Tell(const DrillNews& news);
+    // A message box with `text` is about to show: the last message, said again on asking.
+    void MessageShown(const std::string& text) { m_lastMessage = text; }
+    // Where the race stands, in one sentence, followed by the last message.
+    void SayWhereAmI();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Say(const std::string& sentence);
+
+    QWidget& m_form;
+    const DrillEngine& m_engine;
+    Announcer m_announcer;
+    std::string m_lastMessage;
+    std::string m_untold;  // said before the window was first active
+};
+
+}  // namespace parumin

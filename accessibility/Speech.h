@@ -1,0 +1,47 @@
+#pragma once
+// What a child who cannot see the screen is told, in the game's own words: the greeting, the
+// kind after "⇔", the new problem as a question, the answer as it is typed, the verdict, the
+// time-backs and the time left, the points and the start key's caption; and, when the child
+// asks, where the race stands. Plain text from the drill's state and the news of its
+// operations; the window hands it to the screen reader.
+
+#include <string>
+#include <string_view>
+
+#include "DrillNews.h"
+#include "DrillScreen.h"
+#include "DrillState.h"
+
+namespace parumin {
+
+class Announcer {
+public:
+    // What the listener has not yet been told: the news of the operations since the last look,
+    // and the points and the start key's caption whenever they have changed. "" when nothing
+    // is new.
+    std::string Next(const TDrillState& state, const DrillScreen& screen, const DrillNews& news);
+
+private:
+    std::string m_points = kPointsCaption;
+    std::string m_startCaption = kStart;
+};
+
+// "１１ たす ９９ は？": the written sum read out, its numbers in full-width digits.
+std::string ProblemSentence(const TDrillState& state, const DrillScreen& screen);
+// "こたえ ２３", or "こたえ なし" before a digit is typed and once the answer is wiped.
+std::string AnswerSentence(std::string_view answer);
+// The time-back picture's description: "あと ３かい".
+std::string TimeBacksSentence(int left);
+// "のこり ２０びょう": the seconds left of the run's time.
+std::string TimeLeftSentence(const TDrillState& state);
+// Whether the clock of a running race has just reached a moment at which the time left is
+// told: half-time, and ten seconds before the end.
+bool IsClockMoment(const TDrillState& state);
+// Where the race stands, in one sentence: the problem on show, the answer typed so far, the
+// time left, and the problems solved of the run's count.
+std::string WhereAmISentence(const TDrillState& state, const DrillScreen& screen);
+// ASCII digits and minus signs as their full-width forms, which a Japanese voice reads as
+// numbers; every other character as it is.
+std::string FullWidthDigits(std::string_view text);
+
+}  // namespace parumin
