@@ -24,7 +24,7 @@ void FormVoice::Tell(const DrillNews& news) { Say(m_announcer.Next(m_engine.Stat
 
 void FormVoice::SayWhereAmI() {
     std::string sentence = WhereAmISentence(m_engine.State(), m_engine.Screen());
-    if (!m_lastMessage.empty()) sentence += "。メッセージ " + m_lastMessage;
+    if (!m_lastMessage.empty()) sentence += "。メッセージ " + FullWidthDigits(m_lastMessage);
     Say(sentence);
 }
 

@@ -32,16 +32,12 @@
 
 namespace parumin {
 
-namespace {
-
-void ShowBox(QWidget* parent, MessageKind kind, const std::string& text) {
+void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a name from the file or the child is never markup
     box.exec();
 }
-
-}  // namespace
 
 TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     : QWidget(parent), m_settingsPlace(std::move(settingsPlace)) {
@@ -52,7 +48,7 @@ TForm1::TForm1(SettingsPlace settingsPlace, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowIcon(QIcon(PictureNamed("icon")));
     setFont(ProgramFont(kWindowFontHeight));
-    PresentMessage = [this](MessageKind kind, const std::string& text) { ShowBox(this, kind, text); };
+    PresentMessage = [this](MessageKind kind, const std::string& text) { ShowMessageBox(this, kind, text); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,9 @@ inline constexpr const char* kApplicationTitle = "ぱるみん";
 
 enum class MessageKind { Message, Error };
 
+// The window's message and error boxes: modal over `parent`, with one OK button, the text plain.
+void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
+
 class TForm1 : public QWidget, private DrillView {
 public:
     // The settings file is read here, at creation, and written when the window closes.

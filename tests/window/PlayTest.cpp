@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -33,6 +34,21 @@ TEST_F(WindowTest, AWholeWonRunPlayedOnTheKeys) {
     EXPECT_FALSE(form->Clock().isActive());
     EXPECT_TRUE(MenuItemNamed(*form, "File1")->isEnabled());
     EXPECT_FALSE(Key(1)->Enabled());
+}
+
+// Without a screen reader a typed key is no short key: a digit enters nothing, a letter
+// presses nothing.
+TEST_F(WindowTest, WithoutAScreenReaderTypedKeysPressNothing) {
+    ASSERT_FALSE(QAccessible::isActive());
+    Open();
+    PassWelcome();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_M}) QTest::keyClick(form.get(), key);
+    EXPECT_EQ(Key(12)->Caption(), "スタート");
+    Click(Key(12));
+    Click("Button1");
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_K, Qt::Key_W}) QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(Text("Label10"), "");
+    EXPECT_EQ(Text("Label19"), "");
 }
 
 TEST_F(WindowTest, TheClockRunsOutOnItsSixtiethTick) {
