@@ -90,6 +90,32 @@ TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
     EXPECT_EQ(Heard(), (Said{"のこり ３０びょう", "のこり １０びょう", "スタート"}));
 }
 
+// News that used to go unsaid: the kind after "⇔", a known child's greeting once the window is
+// up, and the time-backs and time left after a time-back.
+TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
+    StoredSettings stored;
+    stored.Name = "はなこ";
+    WriteSettings(stored);
+    Open();
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Heard(), (Said{"まいど はなこさんですね！"}));
+
+    PassWelcome("はなこ");
+    SeenEvents().clear();
+    Click(Key(13));
+    EXPECT_EQ(Heard(), (Said{"いろいろなたしざん"}));
+
+    Click(Key(12));
+    Click("Button1");
+    Click(Key(1));
+    Click("Button2");  // wrong: the time-back picture shows
+    for (int tick = 0; tick < 9; ++tick) form->Run(&TForm1::Timer1Timer);
+    SeenEvents().clear();
+    Click("Image3");
+    EXPECT_EQ(Heard(), (Said{"あと １９かい、のこり ５５びょう"}));
+}
+
 TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {
     auto expectTheWindowFocused = [&](const char* after) {
         ASSERT_NE(LastFocus(), nullptr) << after;
