@@ -6,12 +6,15 @@
 #include "AccessiblePushButton.h"
 #include "AccessibleWidgets.h"
 #include "ColorButton.h"
-#include "FormVoice.h"
 #include "Widgets.h"
 
 namespace parumin {
 
 namespace {
+
+constexpr const char* kVoicedProperty = "parumin_voiced";
+
+bool HasVoice(const QWidget& window) { return window.property(kVoicedProperty).toBool(); }
 
 // Qt asks once per class of the object's class chain, most derived first. Our controls
 // declare no class of their own to Qt's meta-object system, so they are told apart here. The
@@ -23,7 +26,7 @@ QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
     if (auto* image = dynamic_cast<TImage*>(widget)) return new TImageAccessible(image);
     if (auto* bar = dynamic_cast<TTrackBar*>(widget)) return new TTrackBarAccessible(bar);
     if (auto* list = qobject_cast<QListWidget*>(widget)) return new TListBoxAccessible(list);
-    if (!FormVoice::Of(*widget->window())) return nullptr;
+    if (!HasVoice(*widget->window())) return nullptr;
     if (auto* button = qobject_cast<QPushButton*>(widget)) return new TPushButtonAccessible(button);
     if (widget->isWindow()) return new TFormAccessible(widget);
     return nullptr;
@@ -32,6 +35,8 @@ QAccessibleInterface* OwnInterface(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibleInterfaces() { QAccessible::installFactory(OwnInterface); }
+
+void GiveVoiceTo(QWidget& window) { window.setProperty(kVoicedProperty, true); }
 
 void Announce(QWidget& window, const QString& text) {
     if (!QAccessible::isActive() || text.isEmpty()) return;

@@ -12,6 +12,10 @@ namespace parumin {
 // actions). Call it before the first of them is made: Qt keeps an interface once it has one.
 void InstallAccessibleInterfaces();
 
+// Makes `window` a window with a voice: a frame with a notification, whose push buttons have
+// the program's own interfaces. Call it before anything asks for the window's interface.
+void GiveVoiceTo(QWidget& window);
+
 // Tells a screen reader `text` through the notification of `window`. Nothing happens while no
 // assistive technology is listening.
 void Announce(QWidget& window, const QString& text);

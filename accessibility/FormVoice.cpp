@@ -9,6 +9,7 @@
 namespace parumin {
 
 FormVoice::FormVoice(QWidget& form, const DrillEngine& engine) : QObject(&form), m_form(form), m_engine(engine) {
+    GiveVoiceTo(form);
     form.installEventFilter(this);
 }
 
