@@ -32,8 +32,10 @@ QAccessible::State TColorButtonAccessible::state() const {
 }
 
 QStringList TColorButtonAccessible::actionNames() const {
+    // Offered whether or not a click could land now, as the key binding that goes with it
+    // (a disabled key's too); a press where no click could land does nothing.
     QStringList names = QAccessibleWidget::actionNames();
-    if (ReachableByClick(*Button())) names.prepend(pressAction());
+    names.prepend(pressAction());
     return names;
 }
 

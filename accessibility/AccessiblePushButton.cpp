@@ -25,8 +25,9 @@ QAccessible::State TPushButtonAccessible::state() const {
 }
 
 QStringList TPushButtonAccessible::actionNames() const {
+    // Offered always, with its key binding; a press where no click could land does nothing.
     QStringList names = QAccessibleWidget::actionNames();
-    if (ReachableByClick(*Button())) names.prepend(pressAction());
+    names.prepend(pressAction());
     return names;
 }
 

@@ -17,8 +17,10 @@ QAccessible::Role TImageAccessible::role() const {
 }
 
 QStringList TImageAccessible::actionNames() const {
+    // Offered whenever a click on the picture does something, with its key binding; a press
+    // while it is hidden does nothing.
     QStringList names = QAccessibleWidget::actionNames();
-    if (Image()->OnClick && ReachableByClick(*Image())) names.prepend(pressAction());
+    if (Image()->OnClick) names.prepend(pressAction());
     return names;
 }
 

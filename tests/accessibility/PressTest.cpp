@@ -73,9 +73,10 @@ TEST_F(PressTest, AKeyThatCannotBeClickedCannotBePressed) {
     Open();
     PassWelcome();
     const Drill before = Now();
-    for (const char* control : {"ColorButton1", "ColorButton11", "Image3"}) {  // disabled, disabled, hidden
-        EXPECT_FALSE(Actions(Of(control)).contains(QAccessibleActionInterface::pressAction())) << control;
-        Press(control);  // a client that asks all the same
+    for (const char* control : {"ColorButton1", "ColorButton11", "Image3", "Button1"}) {  // disabled or hidden
+        // The press is offered with its key binding, and does nothing.
+        EXPECT_TRUE(Actions(Of(control)).contains(QAccessibleActionInterface::pressAction())) << control;
+        Press(control);
         EXPECT_TRUE(Now() == before) << control;
     }
 }
