@@ -2,15 +2,26 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "AccessibleForm.h"
 
 namespace parumin {
 
+namespace {
+
+// A voice's pace, roughly: a short pause, then a fifth of a second a character (espeak-ng's
+// Japanese voice at its usual rate takes 0.18 s).
+qint64 SayingMilliseconds(const QString& sentence) { return 600 + 200 * sentence.size(); }
+
+}  // namespace
+
 FormVoice::FormVoice(QWidget& form, const DrillEngine& engine) : QObject(&form), m_form(form), m_engine(engine) {
     GiveVoiceTo(form);
     form.installEventFilter(this);
+    m_clockWhenQuiet.setSingleShot(true);
+    connect(&m_clockWhenQuiet, &QTimer::timeout, this, [this] { TellTheClockWhenQuiet(); });
 }
 
 // The voice declares no class to Qt's meta-object system, so Qt's own search cannot tell it
@@ -21,7 +32,19 @@ FormVoice* FormVoice::Of(const QWidget& window) {
     return nullptr;
 }
 
-void FormVoice::Tell(const DrillNews& news) { Say(m_announcer.Next(m_engine.State(), m_engine.Screen(), news)); }
+void FormVoice::Tell(const DrillNews& news) {
+    Say(m_announcer.Next(m_engine.State(), m_engine.Screen(), news));
+    if (!ClockSentence(m_engine.State(), m_engine.Screen(), news).empty()) TellTheClockWhenQuiet();
+}
+
+qint64 FormVoice::QuietInMilliseconds() const {
+    return m_sinceSaid.isValid() ? std::max<qint64>(0, m_sayingMilliseconds - m_sinceSaid.elapsed()) : 0;
+}
+
+void FormVoice::TellTheClockWhenQuiet() {
+    if (const qint64 wait = QuietInMilliseconds(); wait > 0) return m_clockWhenQuiet.start(static_cast<int>(wait));
+    if (m_engine.Screen().ClockRunning) Say(TimeLeftSentence(m_engine.State()));
+}
 
 void FormVoice::SayWhereAmI() {
     std::string sentence = WhereAmISentence(m_engine.State(), m_engine.Screen());
@@ -35,12 +58,15 @@ void FormVoice::Say(const std::string& sentence) {
         m_untold += (m_untold.empty() ? "" : "、") + sentence;
         return;
     }
-    Announce(m_form, QString::fromStdString(sentence));
+    const QString text = QString::fromStdString(sentence);
+    Announce(m_form, text);
+    m_sinceSaid.start();
+    m_sayingMilliseconds = SayingMilliseconds(text);
 }
 
 bool FormVoice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_form && event->type() == QEvent::WindowActivate && !m_untold.empty())
-        Announce(m_form, QString::fromStdString(std::exchange(m_untold, {})));
+        Say(std::exchange(m_untold, {}));
     return false;
 }
 

@@ -4,10 +4,17 @@
 // focus is; it keeps the last message shown, and says where the race stands when the child
 // asks (the where-am-I key, ShortKeys.h). It changes nothing that a seeing child sees.
 //
+// A screen reader says the latest announcement and stops the one before, and of two that come
+// before it looks it reads only the last: so the time left, which no key of the child's asked
+// for, waits until what was said before it has been heard out (an estimate of a voice's pace),
+// and is then told as it stands.
+//
 // It lives as a child object of its window, which is how the window's accessible interface and
 // the short keys find it; the window needs nothing of them.
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <string>
 
 #include "DrillEngine.h"
@@ -37,12 +44,18 @@ protected:
 
 private:
     void Say(const std::string& sentence);
+    // Tells the time left once the voice is quiet, if the race still runs then.
+    void TellTheClockWhenQuiet();
+    qint64 QuietInMilliseconds() const;
 
     QWidget& m_form;
     const DrillEngine& m_engine;
     Announcer m_announcer;
     std::string m_lastMessage;
     std::string m_untold;  // said before the window was first active
+    QElapsedTimer m_sinceSaid;
+    qint64 m_sayingMilliseconds = 0;  // how long the last announcement takes to be said
+    QTimer m_clockWhenQuiet;
 };
 
 }  // namespace parumin

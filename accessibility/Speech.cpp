@@ -76,6 +76,10 @@ bool IsClockMoment(const TDrillState& state) {
     return halfTime || lastSeconds;
 }
 
+std::string ClockSentence(const TDrillState& state, const DrillScreen& screen, const DrillNews& news) {
+    return news.Clock && screen.ClockRunning && IsClockMoment(state) ? TimeLeftSentence(state) : std::string();
+}
+
 std::string WhereAmISentence(const TDrillState& state, const DrillScreen& screen) {
     const std::string problem =
         screen.FirstOperandText == kUnknown ? std::string("もんだい なし") : ProblemSentence(state, screen);
@@ -91,8 +95,6 @@ std::string Announcer::Next(const TDrillState& state, const DrillScreen& screen,
     if (news.Answer) parts.push_back(AnswerSentence(screen.AnswerDisplay));
     if (news.Verdict && !screen.Verdict.empty()) parts.push_back(screen.Verdict);
     if (news.TimeBack) parts.push_back(TimeBacksSentence(state.TimeBacksLeft) + "、" + TimeLeftSentence(state));
-    if (news.Clock && !news.TimeBack && screen.ClockRunning && IsClockMoment(state))
-        parts.push_back(TimeLeftSentence(state));
     if (screen.PointsText != m_points) {
         m_points = screen.PointsText;
         parts.push_back(FullWidthDigits(m_points));

@@ -16,9 +16,9 @@ namespace parumin {
 
 class Announcer {
 public:
-    // What the listener has not yet been told: the news of the operations since the last look,
-    // and the points and the start key's caption whenever they have changed. "" when nothing
-    // is new.
+    // What the listener has not yet been told: the news of the operations since the last look
+    // (but the clock's, ClockSentence), and the points and the start key's caption whenever they
+    // have changed. "" when nothing is new.
     std::string Next(const TDrillState& state, const DrillScreen& screen, const DrillNews& news);
 
 private:
@@ -34,9 +34,12 @@ std::string AnswerSentence(std::string_view answer);
 std::string TimeBacksSentence(int left);
 // "のこり ２０びょう": the seconds left of the run's time.
 std::string TimeLeftSentence(const TDrillState& state);
-// Whether the clock of a running race has just reached a moment at which the time left is
-// told: half-time, and ten seconds before the end.
+// Whether the clock has reached a moment at which the time left is told: half-time, and ten
+// seconds before the end.
 bool IsClockMoment(const TDrillState& state);
+// The time left when a second of a running race has just brought the clock to such a moment,
+// else "".
+std::string ClockSentence(const TDrillState& state, const DrillScreen& screen, const DrillNews& news);
 // Where the race stands, in one sentence: the problem on show, the answer typed so far, the
 // time left, and the problems solved of the run's count.
 std::string WhereAmISentence(const TDrillState& state, const DrillScreen& screen);

@@ -86,8 +86,10 @@ TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
     EXPECT_EQ(Heard().back(), "こたえ １２３４５６７８９０１");
 
     SeenEvents().clear();
+    // Sixty seconds at once: the time left waits for the answer to be heard out, and the run
+    // is over before it could be told.
     for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
-    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう", "のこり １０びょう", "スタート"}));
+    EXPECT_EQ(Heard(), (Said{"スタート"}));
 }
 
 // News that used to go unsaid: the kind after "⇔", a known child's greeting once the window is
@@ -114,6 +116,31 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
     SeenEvents().clear();
     Click("Image3");
     EXPECT_EQ(Heard(), (Said{"あと １９かい、のこり ５５びょう"}));
+}
+
+// The time left is told at half-time and ten seconds before the end; when the child is still
+// hearing something else, once that has been said, as it stands then.
+TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsOnceTheVoiceIsQuiet) {
+    Open();
+    form->Clock().setInterval(3600 * 1000);  // the seconds are the test's
+    PassWelcome();
+    Click(Key(12));
+    for (int tick = 0; tick < 29; ++tick) form->Run(&TForm1::Timer1Timer);
+    QTest::qWait(2500);  // "ストップ" heard out
+    SeenEvents().clear();
+    form->Run(&TForm1::Timer1Timer);
+    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));
+    form->Run(&TForm1::Timer1Timer);
+    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));  // once
+
+    for (int tick = 0; tick < 18; ++tick) form->Run(&TForm1::Timer1Timer);
+    Click("Button1");  // the problem, heard while the clock reaches ten seconds left
+    SeenEvents().clear();
+    form->Run(&TForm1::Timer1Timer);
+    EXPECT_EQ(Heard(), (Said{}));
+    form->Run(&TForm1::Timer1Timer);  // a second later, still while the problem is being said
+    QTRY_COMPARE_WITH_TIMEOUT(Heard().size(), std::size_t{1}, 5000);
+    EXPECT_EQ(Heard(), (Said{"のこり ９びょう"}));
 }
 
 TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {

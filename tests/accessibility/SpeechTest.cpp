@@ -77,9 +77,11 @@ TEST(Speech, EachPieceOfNewsIsToldInTheGamesWords) {
     EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::TimeBack)), "あと １９かい、のこり ２９びょう");
 
     state.Elapsed = 30;
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "のこり ３０びょう");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "");  // the clock is told apart
+    EXPECT_EQ(ClockSentence(state, screen, NewsOf(&DrillNews::Clock)), "のこり ３０びょう");
+    EXPECT_EQ(ClockSentence(state, screen, {}), "");  // no second passed: a time-back says it itself
     state.Elapsed = 31;
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "");  // not a moment
+    EXPECT_EQ(ClockSentence(state, screen, NewsOf(&DrillNews::Clock)), "");  // not a moment
 
     screen.PointsText = "4てん";  // after the goal's boxes
     screen.StartCaption = kAgain;
