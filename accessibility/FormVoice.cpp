@@ -65,8 +65,10 @@ void FormVoice::Say(const std::string& sentence) {
 }
 
 bool FormVoice::eventFilter(QObject* watched, QEvent* event) {
+    // Once the activation is done: the screen reader says the window and the focused control
+    // first, and a later announcement stops neither half way.
     if (watched == &m_form && event->type() == QEvent::WindowActivate && !m_untold.empty())
-        Say(std::exchange(m_untold, {}));
+        QTimer::singleShot(0, this, [this] { Say(std::exchange(m_untold, {})); });
     return false;
 }
 

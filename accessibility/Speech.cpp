@@ -89,7 +89,12 @@ std::string WhereAmISentence(const TDrillState& state, const DrillScreen& screen
 
 std::string Announcer::Next(const TDrillState& state, const DrillScreen& screen, const DrillNews& news) {
     std::vector<std::string> parts;
-    if (news.Greeting) parts.push_back(screen.WelcomeQuestion + " " + state.PlayerName + screen.WelcomeSuffix);
+    if (news.Greeting) {
+        // The panel's title, then its question, or the greeting of a child it knows.
+        parts.push_back(kWelcomeTitle);
+        parts.push_back(screen.WelcomeQuestion +
+                        (state.PlayerName.empty() ? std::string() : " " + state.PlayerName + screen.WelcomeSuffix));
+    }
     if (news.Kind) parts.push_back(state.KindTitle);
     if (news.Problem) parts.push_back(ProblemSentence(state, screen));
     if (news.Answer) parts.push_back(AnswerSentence(screen.AnswerDisplay));

@@ -308,13 +308,13 @@ void DrillEngine::ShowSummaryLabels() {
 void DrillEngine::Greet(const std::string& nameBoxText) {
     m_screen.WelcomeVisible = true;
     m_state.PlayerName = nameBoxText;
+    m_news.Greeting = true;
     if (nameBoxText.empty()) {
         m_screen.WelcomeSuffix.clear();
         return;
     }
     m_screen.WelcomeQuestion = "まいど";
     m_screen.WelcomeSuffix = "さんですね！";
-    m_news.Greeting = true;
 }
 
 void DrillEngine::ConfirmName(const std::string& nameBoxText) {

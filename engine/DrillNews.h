@@ -12,7 +12,7 @@ struct DrillNews {
     bool Verdict = false;   // an answer was checked
     bool Kind = false;      // "⇔" moved to the next kind of problem
     bool TimeBack = false;  // the clock was put back and a time-back used
-    bool Greeting = false;  // the welcome greets a child it knows
+    bool Greeting = false;  // the welcome panel greets the child (by name, one it knows)
     bool Clock = false;     // a second of a run passed
 
     bool operator==(const DrillNews&) const = default;

@@ -19,6 +19,7 @@ inline constexpr const char* kStop = "ストップ";
 inline constexpr const char* kAgain = "もういちど";
 inline constexpr const char* kCorrect = "せいかい";
 inline constexpr const char* kWrong = "ざんねん";
+inline constexpr const char* kWelcomeTitle = "ぱるみんにようこそ";
 
 struct DrillScreen {
     // The written sum: "？" until the next problem after a start or stop of a run.

@@ -7,6 +7,7 @@
 //   ━━━━━━━━━      <- Panel1, the rule
 //          ５７      <- Label10, the typed answer
 
+#include "DrillScreen.h"
 #include "Layout.h"
 
 #include <algorithm>
@@ -95,8 +96,8 @@ constexpr ControlSpec kMainControls[] = {
     // The welcome panel, over the left part of the window until "ＯＫ！".
     {K::Panel, PARUMIN_SLOT(Panel6), {}, 32, 16, 409, 481, "", Hex(0x8FAEC5)},
     {K::Bevel, PARUMIN_SLOT(Bevel1), PARUMIN_SLOT(Panel6), 80, 16, 249, 49},
-    {K::Label, PARUMIN_SLOT(Label22), PARUMIN_SLOT(Panel6), 96, 32, 0, 0, "ぱるみんにようこそ", kParentColor,
-     clWindowText, 19},
+    {K::Label, PARUMIN_SLOT(Label22), PARUMIN_SLOT(Panel6), 96, 32, 0, 0, kWelcomeTitle, kParentColor, clWindowText,
+     19},
     {K::Picture, PARUMIN_SLOT(Image1), PARUMIN_SLOT(Panel6), 184, 88, 33, 33, "icon"},
     {K::Label, PARUMIN_SLOT(Label20), PARUMIN_SLOT(Panel6), 128, 160, 0, 0, "", kParentColor, clWindowText, 16},
     {K::NameBox, PARUMIN_SLOT(Edit1), PARUMIN_SLOT(Panel6), 112, 200, 185, 32},

@@ -101,7 +101,7 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
     Open();
     form->activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Heard(), (Said{"まいど はなこさんですね！"}));
+    EXPECT_EQ(Heard(), (Said{"ぱるみんにようこそ、まいど はなこさんですね！"}));
 
     PassWelcome("はなこ");
     SeenEvents().clear();
@@ -123,6 +123,8 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
 TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsOnceTheVoiceIsQuiet) {
     Open();
     form->Clock().setInterval(3600 * 1000);  // the seconds are the test's
+    form->activateWindow();
+    QTest::qWait(10);  // the welcome is said
     PassWelcome();
     Click(Key(12));
     for (int tick = 0; tick < 29; ++tick) form->Run(&TForm1::Timer1Timer);

@@ -48,10 +48,12 @@ TEST(Speech, EachPieceOfNewsIsToldInTheGamesWords) {
     DrillScreen screen;
     EXPECT_EQ(announcer.Next(state, screen, {}), "");  // the first look: nothing has happened
 
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Greeting)), "ぱるみんにようこそ、あなたのお名前は？");
     state.PlayerName = "たろう";
     screen.WelcomeQuestion = "まいど";
     screen.WelcomeSuffix = "さんですね！";
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Greeting)), "まいど たろうさんですね！");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Greeting)),
+              "ぱるみんにようこそ、まいど たろうさんですね！");
 
     state.KindTitle = "くりあがりなしのたしざん";
     EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Kind)), "くりあがりなしのたしざん");

@@ -70,11 +70,11 @@ TEST_F(NewsTest, AFailedCheckOrAKindOutsideTheTableRecordsNothing) {
     EXPECT_EQ(engine.TakeNews(), DrillNews{});
 }
 
-TEST_F(NewsTest, OnlyAKnownChildIsGreeted) {
-    engine.Greet("");
-    EXPECT_EQ(engine.TakeNews(), DrillNews{});
-    engine.Greet("はなこ");
-    EXPECT_EQ(engine.TakeNews(), Only(&DrillNews::Greeting));
+TEST_F(NewsTest, TheWelcomeGreetsEveryChild) {
+    for (const char* name : {"", "はなこ"}) {
+        engine.Greet(name);
+        EXPECT_EQ(engine.TakeNews(), Only(&DrillNews::Greeting)) << name;
+    }
 }
 
 // A listener told at the mirror before the goal's first message hears the verdict first.
