@@ -15,6 +15,10 @@ namespace {
 // Japanese voice at its usual rate takes 0.18 s).
 qint64 SayingMilliseconds(const QString& sentence) { return 600 + 200 * sentence.size(); }
 
+// How long the voice stays quiet before the time left is told alone: a child who presses a key
+// meanwhile hears it after that key's news, in the same breath.
+constexpr qint64 kClockGraceMilliseconds = 1500;
+
 }  // namespace
 
 FormVoice::FormVoice(QWidget& form, const DrillEngine& engine) : QObject(&form), m_form(form), m_engine(engine) {
@@ -33,20 +37,34 @@ FormVoice* FormVoice::Of(const QWidget& window) {
 }
 
 void FormVoice::Tell(const DrillNews& news) {
-    Say(m_announcer.Next(m_engine.State(), m_engine.Screen(), news));
-    if (!ClockSentence(m_engine.State(), m_engine.Screen(), news).empty()) TellTheClockWhenQuiet();
+    const TDrillState& state = m_engine.State();
+    if (!ClockSentence(state, m_engine.Screen(), news).empty()) m_clockUntold = true;
+    std::string sentence = m_announcer.Next(state, m_engine.Screen(), news);
+    if (!sentence.empty() && m_clockUntold) sentence += WithTheClock();
+    Say(sentence);
+    if (m_clockUntold) TellTheClockWhenQuiet();
 }
 
-qint64 FormVoice::QuietInMilliseconds() const {
-    return m_sinceSaid.isValid() ? std::max<qint64>(0, m_sayingMilliseconds - m_sinceSaid.elapsed()) : 0;
+std::string FormVoice::WithTheClock() {
+    m_clockUntold = false;
+    m_clockWhenQuiet.stop();
+    return m_engine.Screen().ClockRunning ? "、" + TimeLeftSentence(m_engine.State()) : std::string();
+}
+
+qint64 FormVoice::QuietForMilliseconds() const {
+    return m_sinceSaid.isValid() ? m_sinceSaid.elapsed() - m_sayingMilliseconds : kClockGraceMilliseconds;
 }
 
 void FormVoice::TellTheClockWhenQuiet() {
-    if (const qint64 wait = QuietInMilliseconds(); wait > 0) return m_clockWhenQuiet.start(static_cast<int>(wait));
-    if (m_engine.Screen().ClockRunning) Say(TimeLeftSentence(m_engine.State()));
+    if (!m_clockUntold) return;
+    if (const qint64 wait = kClockGraceMilliseconds - QuietForMilliseconds(); wait > 0)
+        return m_clockWhenQuiet.start(static_cast<int>(wait));
+    if (const std::string clock = WithTheClock(); !clock.empty()) Say(clock.substr(std::string("、").size()));
 }
 
 void FormVoice::SayWhereAmI() {
+    m_clockUntold = false;  // the time left is part of it
+    m_clockWhenQuiet.stop();
     std::string sentence = WhereAmISentence(m_engine.State(), m_engine.Screen());
     if (!m_lastMessage.empty()) sentence += "。メッセージ " + FullWidthDigits(m_lastMessage);
     Say(sentence);

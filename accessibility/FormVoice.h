@@ -6,8 +6,9 @@
 //
 // A screen reader says the latest announcement and stops the one before, and of two that come
 // before it looks it reads only the last: so the time left, which no key of the child's asked
-// for, waits until what was said before it has been heard out (an estimate of a voice's pace),
-// and is then told as it stands.
+// for, never cuts what the child is hearing. It is told after the news of the child's next key,
+// or alone once what was said before has been heard out (an estimate of a voice's pace) and the
+// voice has been quiet a moment; either way as it stands then.
 //
 // It lives as a child object of its window, which is how the window's accessible interface and
 // the short keys find it; the window needs nothing of them.
@@ -44,9 +45,12 @@ protected:
 
 private:
     void Say(const std::string& sentence);
-    // Tells the time left once the voice is quiet, if the race still runs then.
+    // Tells the time left once the voice has been quiet a moment, if it is still untold.
     void TellTheClockWhenQuiet();
-    qint64 QuietInMilliseconds() const;
+    // "、のこり ２０びょう" while the race runs, else ""; the time left is then told.
+    std::string WithTheClock();
+    // How long the voice has been quiet (below zero while it is still speaking).
+    qint64 QuietForMilliseconds() const;
 
     QWidget& m_form;
     const DrillEngine& m_engine;
@@ -56,6 +60,7 @@ private:
     QElapsedTimer m_sinceSaid;
     qint64 m_sayingMilliseconds = 0;  // how long the last announcement takes to be said
     QTimer m_clockWhenQuiet;
+    bool m_clockUntold = false;  // the clock reached a moment that has not been told
 };
 
 }  // namespace parumin

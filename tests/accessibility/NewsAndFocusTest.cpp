@@ -11,6 +11,9 @@ namespace {
 
 using Said = std::vector<std::string>;
 
+// Longer than the voice takes to say "こたえ ３" and stay quiet a moment.
+constexpr int kQuietWait = 4000;
+
 Said Heard() {
     Said said;
     for (const QString& text : Announcements()) said.push_back(text.toStdString());
@@ -118,31 +121,34 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
     EXPECT_EQ(Heard(), (Said{"あと １９かい、のこり ５５びょう"}));
 }
 
-// The time left is told at half-time and ten seconds before the end; when the child is still
-// hearing something else, once that has been said, as it stands then.
-TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsOnceTheVoiceIsQuiet) {
+// The time left is told at half-time and ten seconds before the end, as it stands, never over
+// what the child is hearing: alone once the voice has been quiet a moment, or after the news of
+// the child's next key.
+TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsNeverOverOtherNews) {
     Open();
     form->Clock().setInterval(3600 * 1000);  // the seconds are the test's
     form->activateWindow();
     QTest::qWait(10);  // the welcome is said
     PassWelcome();
-    Click(Key(12));
+    Click(Key(12));  // "ストップ" is being said
     for (int tick = 0; tick < 29; ++tick) form->Run(&TForm1::Timer1Timer);
-    QTest::qWait(2500);  // "ストップ" heard out
     SeenEvents().clear();
     form->Run(&TForm1::Timer1Timer);
-    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));
+    EXPECT_EQ(Heard(), (Said{}));
+    QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり ３０びょう"}), 6000);
     form->Run(&TForm1::Timer1Timer);
     EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));  // once
 
     for (int tick = 0; tick < 18; ++tick) form->Run(&TForm1::Timer1Timer);
-    Click("Button1");  // the problem, heard while the clock reaches ten seconds left
+    Click("Button1");
     SeenEvents().clear();
-    form->Run(&TForm1::Timer1Timer);
+    form->Run(&TForm1::Timer1Timer);  // ten seconds left while the problem is being said
     EXPECT_EQ(Heard(), (Said{}));
-    form->Run(&TForm1::Timer1Timer);  // a second later, still while the problem is being said
-    QTRY_COMPARE_WITH_TIMEOUT(Heard().size(), std::size_t{1}, 5000);
-    EXPECT_EQ(Heard(), (Said{"のこり ９びょう"}));
+    form->Run(&TForm1::Timer1Timer);
+    Click(Key(3));
+    EXPECT_EQ(Heard(), (Said{"こたえ ３、のこり ９びょう"}));
+    QTest::qWait(kQuietWait);
+    EXPECT_EQ(Heard(), (Said{"こたえ ３、のこり ９びょう"}));  // told once
 }
 
 TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {
