@@ -16,8 +16,10 @@ namespace {
 qint64 SayingMilliseconds(const QString& sentence) { return 600 + 200 * sentence.size(); }
 
 // How long the voice stays quiet before the time left is told alone: a child who presses a key
-// meanwhile hears it after that key's news, in the same breath.
-constexpr qint64 kClockGraceMilliseconds = 1500;
+// meanwhile hears it after that key's news, in the same breath. It is long, because the screen
+// reader says more than the voice's words (the role, in English "notification" letter by letter
+// in a Japanese voice), and the child needs a moment after it.
+constexpr qint64 kClockGraceMilliseconds = 5000;
 
 }  // namespace
 

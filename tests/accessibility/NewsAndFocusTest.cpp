@@ -135,7 +135,7 @@ TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsNeverOverOtherNews) {
     SeenEvents().clear();
     form->Run(&TForm1::Timer1Timer);
     EXPECT_EQ(Heard(), (Said{}));
-    QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり ３０びょう"}), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり ３０びょう"}), 10000);
     form->Run(&TForm1::Timer1Timer);
     EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));  // once
 
