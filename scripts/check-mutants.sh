@@ -37,17 +37,17 @@ mutant "the About box's button one pixel down" window/Unit2.cpp \
 mutant "the wipe key stacked under the 0 key" window/MainLayout.cpp \
   'PARUMIN_SLOT(ColorButton10), PARUMIN_SLOT(ColorButton11), PARUMIN_SLOT(ColorButton12),' \
   'PARUMIN_SLOT(ColorButton11), PARUMIN_SLOT(ColorButton10), PARUMIN_SLOT(ColorButton12),'
-mutant "a list chooses when the mouse is released off its items" window/Widgets.cpp \
+mutant "a list chooses when the mouse is released off its items" controls/Widgets.cpp \
   'if (SelectedIndex() >= 0 && (onItem || SelectedIndex() != m_selectedAtPress)) Chosen();' \
   'if (onItem || SelectedIndex() != m_selectedAtPress) Chosen();'
-mutant "a list chooses on a key that moves nothing" window/Widgets.cpp \
+mutant "a list chooses on a key that moves nothing" controls/Widgets.cpp \
   'if (SelectedIndex() != before && SelectedIndex() >= 0) Chosen();' \
   'if ((SelectedIndex() != before || true) && SelectedIndex() >= 0) Chosen();'
 mutant "a focused control hidden while the window is inactive keeps the focus" window/Unit1.cpp \
   $'    GiveUpLostFocus();\n}' $'}'
 mutant "a disabled focused key hands the focus to the next control" window/Unit1.cpp \
   '    if (GiveUpLostFocus()) return true;' ''
-mutant "the mouse moves the race bars" window/Widgets.cpp \
+mutant "the mouse moves the race bars" controls/Widgets.cpp \
   $'    setFocusPolicy(Qt::NoFocus);\n    setAttribute(Qt::WA_TransparentForMouseEvents);\n}\n\nvoid TTrackBar::Show' \
   $'    setFocusPolicy(Qt::NoFocus);\n}\n\nvoid TTrackBar::Show'
 mutant "the second operand shows the first" window/Unit1.cpp \
