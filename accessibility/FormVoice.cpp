@@ -68,7 +68,7 @@ void FormVoice::SayWhereAmI() {
     m_clockUntold = false;  // the time left is part of it
     m_clockWhenQuiet.stop();
     std::string sentence = WhereAmISentence(m_engine.State(), m_engine.Screen());
-    if (!m_lastMessage.empty()) sentence += "。メッセージ " + FullWidthDigits(m_lastMessage);
+    if (!m_lastMessage.empty()) sentence += "。メッセージ " + SpokenNumbers(m_lastMessage);
     Say(sentence);
 }
 

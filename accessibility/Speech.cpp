@@ -25,7 +25,7 @@ std::string SpokenSign(std::string_view sign) {
     return std::string(sign);
 }
 
-std::string Number(std::int64_t value) { return FullWidthDigits(std::to_string(value)); }
+std::string Number(std::int64_t value) { return SpokenNumbers(std::to_string(value)); }
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string sentence;
@@ -38,29 +38,30 @@ constexpr int kLastSecondsTold = 10;
 
 }  // namespace
 
-std::string FullWidthDigits(std::string_view text) {
-    std::string wide;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            // U+FF10 FULLWIDTH DIGIT ZERO onwards, three bytes each in UTF-8.
-            wide += "\xEF\xBC";
-            wide += static_cast<char>('\x90' + (c - '0'));
-        } else if (c == '-') {
-            wide += "－";
+std::string SpokenNumbers(std::string_view text) {
+    std::string spoken;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        // U+FF10 FULLWIDTH DIGIT ZERO to U+FF19, three bytes each in UTF-8.
+        if (rest.size() >= 3 && rest.substr(0, 2) == "\xEF\xBC" && rest[2] >= '\x90' && rest[2] <= '\x99') {
+            spoken += static_cast<char>('0' + (rest[2] - '\x90'));
+            i += 2;
+        } else if (rest.size() >= 2 && rest[0] == '-' && rest[1] >= '0' && rest[1] <= '9') {
+            spoken += "マイナス";
         } else {
-            wide += c;
+            spoken += rest[0];
         }
     }
-    return wide;
+    return spoken;
 }
 
 std::string ProblemSentence(const TDrillState& state, const DrillScreen& screen) {
-    return FullWidthDigits(screen.FirstOperandText) + " " + SpokenSign(state.OperatorSign) + " " +
-           FullWidthDigits(screen.SecondOperandText) + " は？";
+    return SpokenNumbers(screen.FirstOperandText) + " " + SpokenSign(state.OperatorSign) + " " +
+           SpokenNumbers(screen.SecondOperandText) + " は？";
 }
 
 std::string AnswerSentence(std::string_view answer) {
-    return answer.empty() || answer == kUnknown ? "こたえ なし" : "こたえ " + FullWidthDigits(answer);
+    return answer.empty() || answer == kUnknown ? "こたえ なし" : "こたえ " + SpokenNumbers(answer);
 }
 
 std::string TimeBacksSentence(int left) { return "あと " + Number(left) + "かい"; }
@@ -102,7 +103,7 @@ std::string Announcer::Next(const TDrillState& state, const DrillScreen& screen,
     if (news.TimeBack) parts.push_back(TimeBacksSentence(state.TimeBacksLeft) + "、" + TimeLeftSentence(state));
     if (screen.PointsText != m_points) {
         m_points = screen.PointsText;
-        parts.push_back(FullWidthDigits(m_points));
+        parts.push_back(SpokenNumbers(m_points));
     }
     if (screen.StartCaption != m_startCaption) {
         m_startCaption = screen.StartCaption;

@@ -26,13 +26,13 @@ private:
     std::string m_startCaption = kStart;
 };
 
-// "１１ たす ９９ は？": the written sum read out, its numbers in full-width digits.
+// "11 たす 99 は？": the written sum read out.
 std::string ProblemSentence(const TDrillState& state, const DrillScreen& screen);
-// "こたえ ２３", or "こたえ なし" before a digit is typed and once the answer is wiped.
+// "こたえ 23", or "こたえ なし" before a digit is typed and once the answer is wiped.
 std::string AnswerSentence(std::string_view answer);
-// The time-back picture's description: "あと ３かい".
+// The time-back picture's description: "あと 3かい".
 std::string TimeBacksSentence(int left);
-// "のこり ２０びょう": the seconds left of the run's time.
+// "のこり 20びょう": the seconds left of the run's time.
 std::string TimeLeftSentence(const TDrillState& state);
 // Whether the clock has reached a moment at which the time left is told: half-time, and ten
 // seconds before the end.
@@ -43,8 +43,9 @@ std::string ClockSentence(const TDrillState& state, const DrillScreen& screen, c
 // Where the race stands, in one sentence: the problem on show, the answer typed so far, the
 // time left, and the problems solved of the run's count.
 std::string WhereAmISentence(const TDrillState& state, const DrillScreen& screen);
-// ASCII digits and minus signs as their full-width forms, which a Japanese voice reads as
-// numbers; every other character as it is.
-std::string FullWidthDigits(std::string_view text);
+// Numbers as a Japanese voice reads them: in ASCII digits (espeak-ng's Japanese voice says
+// nothing at all for full-width ones, so those become ASCII too), a minus sign before a number
+// as "マイナス", which it would drop; every other character as it is.
+std::string SpokenNumbers(std::string_view text);
 
 }  // namespace parumin

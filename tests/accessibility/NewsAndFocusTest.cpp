@@ -11,7 +11,7 @@ namespace {
 
 using Said = std::vector<std::string>;
 
-// Longer than the voice takes to say "こたえ ３" and stay quiet a moment.
+// Longer than the voice takes to say "こたえ 3" and stay quiet a moment.
 constexpr int kQuietWait = 4000;
 
 Said Heard() {
@@ -20,24 +20,17 @@ Said Heard() {
     return said;
 }
 
-// The numbers of a sum as the labels show them, read back from a spoken problem.
-std::string AsciiDigits(const QString& wide) {
-    std::string ascii;
-    for (QChar c : wide) ascii += c >= u'０' && c <= u'９' ? char('0' + (c.unicode() - u'０')) : '?';
-    return ascii;
-}
-
 class Listener : public AccessibleWindow {
 protected:
     // The problem just heard, checked against the written sum on the screen.
     void ExpectTheProblemHeard() {
         const std::vector<QString> said = Announcements();
         ASSERT_FALSE(said.empty());
-        static const QRegularExpression sentence(u"^([０-９]+) たす ([０-９]+) は？$"_qs);
+        static const QRegularExpression sentence(u"^([0-9]+) たす ([0-9]+) は？$"_qs);
         const QRegularExpressionMatch match = sentence.match(said.back());
         ASSERT_TRUE(match.hasMatch()) << said.back().toStdString();
-        EXPECT_EQ(AsciiDigits(match.captured(1)), Text("Label1"));
-        EXPECT_EQ(AsciiDigits(match.captured(2)), Text("Label7"));
+        EXPECT_EQ(match.captured(1).toStdString(), Text("Label1"));
+        EXPECT_EQ(match.captured(2).toStdString(), Text("Label7"));
     }
 };
 
@@ -55,19 +48,19 @@ TEST_F(Listener, AWonRunIsToldStepByStep) {
     Click(Key(11));
     const Said typing = Heard();
     ASSERT_EQ(typing.size(), 4u);
-    EXPECT_EQ(Said(typing.begin() + 1, typing.end()), (Said{"こたえ ３", "こたえ ２３", "こたえ なし"}));
+    EXPECT_EQ(Said(typing.begin() + 1, typing.end()), (Said{"こたえ 3", "こたえ 23", "こたえ なし"}));
 
     SeenEvents().clear();
     TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
     Click("Button2");
-    EXPECT_EQ(Heard().back(), "せいかい、１てん");
+    EXPECT_EQ(Heard().back(), "せいかい、1てん");
 
     SeenEvents().clear();
     SolveOnKeys();  // the goal: the verdict comes before its boxes, the win's points after them
     const Said heard = Heard();
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(heard[heard.size() - 2], "せいかい");
-    EXPECT_EQ(heard.back(), "４てん、もういちど");
+    EXPECT_EQ(heard.back(), "4てん、もういちど");
 }
 
 TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
@@ -79,14 +72,14 @@ TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
     Click("Button1");
     Click(Key(1));  // no sum of two two-digit numbers is 1
     Click("Button2");
-    EXPECT_EQ(Heard().back(), "ざんねん、０てん");  // the penalty takes the point back
+    EXPECT_EQ(Heard().back(), "ざんねん、0てん");  // the penalty takes the point back
 
     SeenEvents().clear();
     Click(Key(11));
     TypeOnKeys("12345678901");
     Click("Button2");  // too long to be a number: the error box, and no verdict
     EXPECT_EQ(BoxTexts().back(), "'12345678901' は整数ではありません.");
-    EXPECT_EQ(Heard().back(), "こたえ １２３４５６７８９０１");
+    EXPECT_EQ(Heard().back(), "こたえ 12345678901");
 
     SeenEvents().clear();
     // Sixty seconds at once: the time left waits for the answer to be heard out, and the run
@@ -118,7 +111,7 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
     for (int tick = 0; tick < 9; ++tick) form->Run(&TForm1::Timer1Timer);
     SeenEvents().clear();
     Click("Image3");
-    EXPECT_EQ(Heard(), (Said{"あと １９かい、のこり ５５びょう"}));
+    EXPECT_EQ(Heard(), (Said{"あと 19かい、のこり 55びょう"}));
 }
 
 // The time left is told at half-time and ten seconds before the end, as it stands, never over
@@ -135,9 +128,9 @@ TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsNeverOverOtherNews) {
     SeenEvents().clear();
     form->Run(&TForm1::Timer1Timer);
     EXPECT_EQ(Heard(), (Said{}));
-    QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり ３０びょう"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり 30びょう"}), 10000);
     form->Run(&TForm1::Timer1Timer);
-    EXPECT_EQ(Heard(), (Said{"のこり ３０びょう"}));  // once
+    EXPECT_EQ(Heard(), (Said{"のこり 30びょう"}));  // once
 
     for (int tick = 0; tick < 18; ++tick) form->Run(&TForm1::Timer1Timer);
     Click("Button1");
@@ -146,9 +139,9 @@ TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsNeverOverOtherNews) {
     EXPECT_EQ(Heard(), (Said{}));
     form->Run(&TForm1::Timer1Timer);
     Click(Key(3));
-    EXPECT_EQ(Heard(), (Said{"こたえ ３、のこり ９びょう"}));
+    EXPECT_EQ(Heard(), (Said{"こたえ 3、のこり 9びょう"}));
     QTest::qWait(kQuietWait);
-    EXPECT_EQ(Heard(), (Said{"こたえ ３、のこり ９びょう"}));  // told once
+    EXPECT_EQ(Heard(), (Said{"こたえ 3、のこり 9びょう"}));  // told once
 }
 
 TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {

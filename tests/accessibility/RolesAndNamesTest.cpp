@@ -97,7 +97,7 @@ TEST_F(AccessibleWindow, NamesAndDescriptionsFollowTheScreen) {
     Click(Key(12));
     EXPECT_EQ(Name(Of("ColorButton12")).toStdString(), "ストップ");
     EXPECT_TRUE(seen(QAccessible::NameChanged, "ストップ"));
-    EXPECT_EQ(Of("Image3")->text(QAccessible::Description).toStdString(), "あと ２０かい");
+    EXPECT_EQ(Of("Image3")->text(QAccessible::Description).toStdString(), "あと 20かい");
 
     // The race bars read their counters, and nothing from outside moves them.
     SolveOnKeys();

@@ -170,7 +170,7 @@ TEST_F(ShortKeys, AMessageBoxStaysUntilItsOwnKeyAndWhereAmIRepeatsIt) {
                                                "ボーナス2えんゲット！"}));
     ASSERT_EQ(heardInBox.size(), 3u);
     const char* const heardAsMessage[] = {"ゴール、おめでとう！たろうさん", "あなたのかちです",
-                                          "ボーナス２えんゲット！"};
+                                          "ボーナス2えんゲット！"};
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_NE(heardInBox[i].find(std::string("メッセージ ") + heardAsMessage[i]), std::string::npos)
             << heardInBox[i];
@@ -182,8 +182,8 @@ TEST_F(ShortKeys, AMessageBoxStaysUntilItsOwnKeyAndWhereAmIRepeatsIt) {
     Type(Qt::Key_W);
     ASSERT_FALSE(Announcements().empty());
     static const QRegularExpression whereAmI(
-        u"^[０-９]+ たす [０-９]+ は？、こたえ [０-９]+、のこり ６０びょう、２もんのうち ０もん できた。"
-        u"メッセージ ボーナス２えんゲット！$"_qs);
+        u"^[0-9]+ たす [0-9]+ は？、こたえ [0-9]+、のこり 60びょう、2もんのうち 0もん できた。"
+        u"メッセージ ボーナス2えんゲット！$"_qs);
     EXPECT_TRUE(whereAmI.match(Announcements().back()).hasMatch()) << Announcements().back().toStdString();
 }
 

@@ -9,16 +9,16 @@
 namespace parumin::testing {
 namespace {
 
-TEST(Speech, AProblemIsReadAsAQuestionWithFullWidthNumbers) {
+TEST(Speech, AProblemIsReadAsAQuestionWithNumbersAVoiceReads) {
     struct Case {
         const char* sign;
         const char* sentence;
     };
     const Case cases[] = {
-        {"＋", "１１ たす ９９ は？"},
-        {"－", "１１ ひく ９９ は？"},
-        {"Ｘ", "１１ かける ９９ は？"},
-        {"÷", "１１ ÷ ９９ は？"},  // a sign that no kind has (a hand-edited file) is read as it is
+        {"＋", "11 たす 99 は？"},
+        {"－", "11 ひく 99 は？"},
+        {"Ｘ", "11 かける 99 は？"},
+        {"÷", "11 ÷ 99 は？"},  // a sign that no kind has (a hand-edited file) is read as it is
     };
     for (const Case& c : cases) {
         TDrillState state;
@@ -28,10 +28,12 @@ TEST(Speech, AProblemIsReadAsAQuestionWithFullWidthNumbers) {
         screen.SecondOperandText = "99";
         EXPECT_EQ(ProblemSentence(state, screen), c.sentence) << c.sign;
     }
-    EXPECT_EQ(FullWidthDigits("-1234567890てん"), "－１２３４５６７８９０てん");
-    EXPECT_EQ(AnswerSentence("023"), "こたえ ０２３");  // leading zeros as typed
+    // The Japanese voice is silent on full-width digits and drops a minus sign.
+    EXPECT_EQ(SpokenNumbers("-1234567890てん"), "マイナス1234567890てん");
+    EXPECT_EQ(SpokenNumbers("たろう２０２７-"), "たろう2027-");
+    EXPECT_EQ(AnswerSentence("023"), "こたえ 023");  // leading zeros as typed
     EXPECT_EQ(AnswerSentence(""), "こたえ なし");
-    EXPECT_EQ(TimeBacksSentence(20), "あと ２０かい");
+    EXPECT_EQ(TimeBacksSentence(20), "あと 20かい");
 }
 
 DrillNews NewsOf(bool DrillNews::*item) {
@@ -64,23 +66,23 @@ TEST(Speech, EachPieceOfNewsIsToldInTheGamesWords) {
 
     screen.FirstOperandText = "23";
     screen.SecondOperandText = "45";
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Problem)), "２３ たす ４５ は？");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Problem)), "23 たす 45 は？");
     EXPECT_EQ(announcer.Next(state, screen, {}), "");  // told once
 
     screen.AnswerDisplay = "68";
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Answer)), "こたえ ６８");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Answer)), "こたえ 68");
 
     screen.Verdict = kCorrect;
     screen.PointsText = "1てん";
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Verdict)), "せいかい、１てん");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Verdict)), "せいかい、1てん");
 
     state.Elapsed = 31;
     state.TimeBacksLeft = 19;
-    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::TimeBack)), "あと １９かい、のこり ２９びょう");
+    EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::TimeBack)), "あと 19かい、のこり 29びょう");
 
     state.Elapsed = 30;
     EXPECT_EQ(announcer.Next(state, screen, NewsOf(&DrillNews::Clock)), "");  // the clock is told apart
-    EXPECT_EQ(ClockSentence(state, screen, NewsOf(&DrillNews::Clock)), "のこり ３０びょう");
+    EXPECT_EQ(ClockSentence(state, screen, NewsOf(&DrillNews::Clock)), "のこり 30びょう");
     EXPECT_EQ(ClockSentence(state, screen, {}), "");  // no second passed: a time-back says it itself
     state.Elapsed = 31;
     EXPECT_EQ(ClockSentence(state, screen, NewsOf(&DrillNews::Clock)), "");  // not a moment
@@ -88,7 +90,7 @@ TEST(Speech, EachPieceOfNewsIsToldInTheGamesWords) {
     screen.PointsText = "4てん";  // after the goal's boxes
     screen.StartCaption = kAgain;
     screen.ClockRunning = false;
-    EXPECT_EQ(announcer.Next(state, screen, {}), "４てん、もういちど");
+    EXPECT_EQ(announcer.Next(state, screen, {}), "4てん、もういちど");
 }
 
 // The time left is told at half-time and ten seconds before the end, for each length of run.
@@ -118,16 +120,14 @@ TEST(Speech, WhereAmISaysTheProblemTheAnswerTheTimeLeftAndTheProblemsSolved) {
     state.TimeLimit = 60;
     state.Elapsed = 0;
     state.ProblemCount = 2;
-    EXPECT_EQ(WhereAmISentence(state, screen),
-              "もんだい なし、こたえ なし、のこり ６０びょう、２もんのうち ０もん できた");
+    EXPECT_EQ(WhereAmISentence(state, screen), "もんだい なし、こたえ なし、のこり 60びょう、2もんのうち 0もん できた");
 
     screen.FirstOperandText = "11";
     screen.SecondOperandText = "9";
     screen.AnswerDisplay = "02";
     state.Elapsed = 41;
     state.Solved = 1;
-    EXPECT_EQ(WhereAmISentence(state, screen),
-              "１１ たす ９ は？、こたえ ０２、のこり １９びょう、２もんのうち １もん できた");
+    EXPECT_EQ(WhereAmISentence(state, screen), "11 たす 9 は？、こたえ 02、のこり 19びょう、2もんのうち 1もん できた");
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ def press_and_hear(obj, pattern, what):
     return wait_for(what, lambda: heard_since(count, pattern))
 
 
-WIDE = str.maketrans("０１２３４５６７８９", "0123456789")
 OPERATIONS = {"たす": lambda a, b: a + b, "ひく": lambda a, b: a - b, "かける": lambda a, b: a * b}
 
 
@@ -147,14 +146,13 @@ def main():
         if voice is None or voice.name != sentence:
             fail("the tree does not hold the problem %r" % sentence)
         first, word, second, _ = sentence.split(" ")
-        answer = str(OPERATIONS[word](int(first.translate(WIDE)), int(second.translate(WIDE))))
+        answer = str(OPERATIONS[word](int(first), int(second)))
         typed = ""
         for digit in reversed(answer):
             typed = digit + typed
-            wide = typed.translate(str.maketrans("0123456789", "０１２３４５６７８９"))
-            press_and_hear(keys[digit], "こたえ " + wide, "the answer %s" % typed)
+            press_and_hear(keys[digit], "こたえ " + typed, "the answer %s" % typed)
         if number == 1:
-            press_and_hear(keys["こたえあわせ"], "せいかい、１てん", "the verdict")
+            press_and_hear(keys["こたえあわせ"], "せいかい、1てん", "the verdict")
     # The second answer reaches the goal: three message boxes, each answered by its button. The
     # focus goes to each box's button and, once the last box has gone, back to the window.
     press(keys["こたえあわせ"])
@@ -179,7 +177,7 @@ def main():
     wait_for("the focus back on the window", lambda: focused[-1] == ("frame", "ぱるみん"))
     if said_in_boxes != ["ゴール、おめでとう！" + NAME + "さん", "あなたのかちです", "ボーナス2えんゲット！"]:
         fail("the boxes said %s" % said_in_boxes)
-    wait_for("the win's points and caption", lambda: heard_since(0, "４てん、もういちど"))
+    wait_for("the win's points and caption", lambda: heard_since(0, "4てん、もういちど"))
     if find(frame, pyatspi.ROLE_PUSH_BUTTON, "もういちど") is None:
         fail("the start key is not named もういちど")
     unnamed = [f for f in focused if not f[1] or f[0] == "filler"]
