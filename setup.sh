@@ -19,6 +19,7 @@ test_packages=(
   libxdamage-dev libxfixes-dev libxtst-dev valgrind
   desktop-file-utils appstream lintian libnss-wrapper strace
   qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-speechd
 )
 case "$mode" in
   play) packages=("${play_packages[@]}") ;;
