@@ -493,7 +493,8 @@ class Child:
         for count in range(1, len(answer) + 1):
             typed = answer[-count:]  # ones first: each new digit goes to the left
             since = self.press_key_of(typed[0])
-            self.hear_in_race("こたえ %s$" % typed, since, "the answer %s" % typed)
+            # The time left may follow the answer's news ("こたえ 3、のこり 25びょう").
+            self.hear_in_race("こたえ %s(、|$)" % typed, since, "the answer %s" % typed)
         since = self.press_key_of("こたえあわせ")
         _, _, line, found = self.hear_in_race("(せいかい|ざんねん)", since, "the verdict on %s" % answer)
         if found.group(1) != "せいかい":
@@ -520,6 +521,14 @@ class Child:
             self.ear.wait_for("the box's text said whole", self.ear.played_out, timeout=60)
             since = self.keyboard.press("Return")
 
+    def where_am_i(self, since):
+        """After the run: the where-am-I key says where the child is and the last message again."""
+        self.ear.wait_for("the end of the run said", self.ear.played_out, timeout=60)
+        since = self.keyboard.press(x_key_name(WHERE_AM_I))
+        _, _, line, _ = self.ear.hear(r"2もんのうち 0もん できた。メッセージ ボーナス\d+えんゲット！", since,
+                                      "where the child is, after %s" % WHERE_AM_I)
+        self.acted_on.append(line)
+
     def play(self):
         self.welcome()
         if not self.options.by_tab:
@@ -532,8 +541,19 @@ class Child:
             if self.solved == 2:
                 break
         self.message_boxes(since)
+        self.where_am_i(since)
 
     # ---- The report ----
+
+    def check_words(self):
+        """Nothing Orca said is lost on the voice or chatter: no full-width digit (espeak-ng's
+        Japanese voice says nothing for them) and no progress bar's percentage."""
+        silent = [line.text for line in self.ear.lines if re.search("[０-９]", line.text)]
+        if silent:
+            raise Failure("Orca said numbers in full-width digits, which the voice does not speak: %s" % silent)
+        chatter = [line.text for line in self.ear.lines if re.search(r"\d+ percent", line.text)]
+        if chatter:
+            raise Failure("Orca read out a bar's percentage: %s" % chatter)
 
     def check_boxes(self):
         """Every box the test saw was said whole by Orca, and Orca cut none of what it said of it
@@ -588,6 +608,7 @@ def main():
         child.play()
         child.check_boxes()
         child.check_spoken()
+        child.check_words()
     except Failure as failure:
         child.ear.poll()
         child.print_heard()
