@@ -2,8 +2,7 @@
 
 #include <QPushButton>
 
-#include "AccessibleColorButton.h"
-#include "AccessiblePushButton.h"
+#include "AccessibleButton.h"
 #include "AccessibleWidgets.h"
 #include "ColorButton.h"
 #include "Widgets.h"
