@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -68,7 +69,10 @@ QStringList PressKeyBindings(const QWidget& control) {
 bool TShortKeys::Use(QWidget& receiver, QKeyEvent& key) {
     if (!QAccessible::isActive()) return false;
     const QChar shortKey = ShortKeyOfEvent(key);
-    if (shortKey.isNull() || qobject_cast<QLineEdit*>(&receiver) || QApplication::activePopupWidget()) return false;
+    // The name box types every key, and the menus take theirs while the keyboard is in them.
+    if (shortKey.isNull() || qobject_cast<QLineEdit*>(&receiver) || qobject_cast<QMenuBar*>(&receiver) ||
+        QApplication::activePopupWidget())
+        return false;
     const QWidget* window = WindowOfShortKeys(receiver);
     if (!window || !HasShortKeys(*window, shortKey)) return false;
     // The key is the short key's, press and release alike, held or not; it acts once, when

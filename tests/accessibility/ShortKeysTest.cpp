@@ -2,6 +2,7 @@
 // every action of a race has one, each does what a click on its control does, and nothing
 // where a click could not land; a message box keeps its text until its own key closes it.
 
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
@@ -130,6 +131,12 @@ TEST_F(ShortKeys, NothingHappensWhereAClickCouldNotLand) {
     EXPECT_NE(drawn, "？");
     Type(Qt::Key_M);  // the problem key is disabled until the answer is checked
     EXPECT_EQ(Text("Label1"), drawn);
+
+    // With the keyboard in the menu bar (F10), a letter is the menus'.
+    Type(Qt::Key_F10);
+    ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    Type(Qt::Key_S);
+    EXPECT_EQ(StartCaption(), "ストップ");
 }
 
 // With the window's real message boxes: the goal's three messages, each open until its own key.
