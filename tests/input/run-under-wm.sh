@@ -44,16 +44,20 @@ start_server() {
   within 60 eval '[ "$ready" = 1 ] || ! kill -0 "$server" 2>/dev/null'
   [ "$ready" = 1 ] && kill -0 "$server" 2>/dev/null
 }
-display=$((20 + RANDOM % 400))
-for _ in $(seq 20); do
-  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-  start_server "$display" && break
-  kill "$server" 2>/dev/null || true
-  server=''
-  display=$((display + 1))
-done
-[ -n "$server" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
+# A display far from xvfb-run's, which counts up from 99.
+display=$((200 + RANDOM % 800))
+# start_any_server: a server of ours on the next display that is free.
+start_any_server() {
+  for _ in $(seq 20); do
+    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+    start_server "$display" && break
+    kill "$server" 2>/dev/null || true
+    server=''
+    display=$((display + 1))
+  done
+  [ -n "$server" ] || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+}
 unset XAUTHORITY WAYLAND_DISPLAY
 
 # A machine busy with a build can keep the window manager from starting for some seconds; a test
@@ -73,13 +77,34 @@ mkdir -p "$XDG_CONFIG_HOME"
 if [ "$wm_name" != openbox ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   wm_command=(dbus-run-session -- "${wm_command[@]}")
 fi
-"${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
-wm=$!
+wm_gone=0
 managing() {
-  kill -0 "$wm" 2>/dev/null || fail "$wm_name stopped before it managed the screen"
+  if ! kill -0 "$wm" 2>/dev/null; then
+    wm_gone=1
+    return 0
+  fi
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
-within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
+# Another server starting at the same moment on the same display can remove our server's socket
+# once ours is up, and the window manager then cannot connect: such a start is tried again on
+# another display.
+for attempt in 1 2 3; do
+  start_any_server
+  "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
+  wm=$!
+  wm_gone=0
+  within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
+  [ "$wm_gone" = 0 ] && break
+  if [ "$attempt" -lt 3 ] && ! xprop -root >/dev/null 2>&1; then
+    echo "the server on :$display could no longer be reached; starting again on another display" >&2
+    kill "$server" 2>/dev/null || true
+    wait "$server" "$wm" 2>/dev/null || true
+    server='' wm=''
+    display=$((display + 1))
+    continue
+  fi
+  fail "$wm_name stopped before it managed the screen"
+done
 
 status=0
 "$@" || status=$?
