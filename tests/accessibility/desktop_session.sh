@@ -8,12 +8,22 @@
 work=$(mktemp -d)
 exec 9>&2  # fail's own way out, also from a check whose errors wait_for hides
 started=()  # in the order of starting; stopped the other way round
+# stop PID: asks the process to stop, and kills it when it has not within five seconds (Orca's
+# own shutdown can wait for ever on a bus that is going away).
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  local _ state
+  for _ in $(seq 50); do
+    state=$(ps -o stat= -p "$1" 2>/dev/null || true)
+    [ -z "$state" ] || [[ $state == Z* ]] && break  # gone, or ended and waiting to be reaped
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 stop_all() {
   local i
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    kill "${started[i]}" 2>/dev/null || true
-    wait "${started[i]}" 2>/dev/null || true
-  done
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
   rm -rf "$work"
 }
 trap stop_all EXIT
