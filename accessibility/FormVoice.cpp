@@ -42,15 +42,16 @@ void FormVoice::Tell(const DrillNews& news) {
     const TDrillState& state = m_engine.State();
     if (!ClockSentence(state, m_engine.Screen(), news).empty()) m_clockUntold = true;
     std::string sentence = m_announcer.Next(state, m_engine.Screen(), news);
-    if (!sentence.empty() && m_clockUntold) sentence += WithTheClock();
+    if (!sentence.empty() && m_clockUntold)
+        if (const std::string clock = TakeTheClock(); !clock.empty()) sentence += "、" + clock;
     Say(sentence);
     if (m_clockUntold) TellTheClockWhenQuiet();
 }
 
-std::string FormVoice::WithTheClock() {
+std::string FormVoice::TakeTheClock() {
     m_clockUntold = false;
     m_clockWhenQuiet.stop();
-    return m_engine.Screen().ClockRunning ? "、" + TimeLeftSentence(m_engine.State()) : std::string();
+    return m_engine.Screen().ClockRunning ? TimeLeftSentence(m_engine.State()) : std::string();
 }
 
 qint64 FormVoice::QuietForMilliseconds() const {
@@ -61,12 +62,11 @@ void FormVoice::TellTheClockWhenQuiet() {
     if (!m_clockUntold) return;
     if (const qint64 wait = kClockGraceMilliseconds - QuietForMilliseconds(); wait > 0)
         return m_clockWhenQuiet.start(static_cast<int>(wait));
-    if (const std::string clock = WithTheClock(); !clock.empty()) Say(clock.substr(std::string("、").size()));
+    Say(TakeTheClock());
 }
 
 void FormVoice::SayWhereAmI() {
-    m_clockUntold = false;  // the time left is part of it
-    m_clockWhenQuiet.stop();
+    TakeTheClock();  // the time left is part of it
     std::string sentence = WhereAmISentence(m_engine.State(), m_engine.Screen());
     if (!m_lastMessage.empty()) sentence += "。メッセージ " + SpokenNumbers(m_lastMessage);
     Say(sentence);

@@ -47,8 +47,8 @@ private:
     void Say(const std::string& sentence);
     // Tells the time left once the voice has been quiet a moment, if it is still untold.
     void TellTheClockWhenQuiet();
-    // "、のこり 20びょう" while the race runs, else ""; the time left is then told.
-    std::string WithTheClock();
+    // "のこり 20びょう" while the race runs, else ""; the time left is then told.
+    std::string TakeTheClock();
     // How long the voice has been quiet (below zero while it is still speaking).
     qint64 QuietForMilliseconds() const;
 
