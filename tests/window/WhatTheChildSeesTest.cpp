@@ -95,6 +95,9 @@ TEST_F(WhatTheChildSees, AWholeRunFromTheWelcomeToTheWin) {
 
 TEST_F(WhatTheChildSees, TheClockTheTimeBackAndTheTimeOut) {
     Open();
+    // The seconds are the test's own ticks, through the clock's timer: its own hour-long
+    // interval never comes, however slowly a loaded machine runs the test.
+    form->Clock().setInterval(3600 * 1000);
     ClickOn("Button3");
     ClickOn(Key(12));
     AnswerANewProblem();
