@@ -1,5 +1,5 @@
 # The parts of a desktop session that the runs through the accessibility bus share, sourced by
-# play_with_a_screen_reader.sh and play_with_orca.sh inside the X server that xvfb-run gives
+# play_with_a_screen_reader.sh and play_with_orca.sh inside an X server of their own (tests/input/run-under-wm.sh) gives
 # them: a scratch folder, a D-Bus session bus of their own, the accessibility bus with its
 # registry, openbox, and the program started in the scratch folder. Each process started here
 # (or handed to `started`) is stopped by its own id when the script ends, the last first.

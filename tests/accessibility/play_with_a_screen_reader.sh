@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole run played the way a screen reader plays it: through the desktop's accessibility bus
-# (AT-SPI) alone. Inside the X server that xvfb-run gives it, the script starts what a desktop
+# (AT-SPI) alone. Inside an X server of its own (tests/input/run-under-wm.sh), the script starts what a desktop
 # session would (desktop_session.sh): a D-Bus session bus of its own, the accessibility bus with
 # its registry, and openbox; it says that a screen reader is listening, starts the program in a
 # scratch folder and lets the client (Debian's python3 with pyatspi) play. Each process it

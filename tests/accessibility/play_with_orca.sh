@@ -4,7 +4,7 @@
 # only what Orca says, from the spoken lines of Orca's debug log, and answers with real key
 # presses (XTEST, through xdotool) into the program's window.
 #
-# Inside the X server that xvfb-run gives it, the script starts the desktop session
+# Inside an X server of its own (tests/input/run-under-wm.sh), the script starts the desktop session
 # (desktop_session.sh: a session bus, the accessibility bus and registry, openbox), a
 # speech-dispatcher of its own (its socket, configuration and logs in the scratch folder; the
 # espeak-ng module; the sound goes to ALSA's null device, so nothing is heard and no sound server

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command in a virtual X server of its own, under a window manager, so that focus and
 # activation work as on a desktop. PARUMIN_WM names the window manager: openbox (the default),
-# xfwm4, kwin_x11 or mutter; PARUMIN_SCREEN the screen's size (default 1280x1024).
+# xfwm4, kwin_x11 or mutter, or none for a command that starts its own; PARUMIN_SCREEN the
+# screen's size (default 1280x1024).
 #
 # The server is started here rather than through xvfb-run: xvfb-run waits for the server's
 # ready signal with a plain `wait`, which blocks for good when a busy machine delivers the
@@ -69,12 +70,13 @@ case "$wm_name" in
   xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
   kwin_x11) wm_command=(kwin_x11 --replace) ;;
   mutter) wm_command=(mutter --x11 --replace) ;;
+  none) wm_command=() ;;
   *) fail "unknown window manager $wm_name" ;;
 esac
 # Each window manager starts with its own settings, in a home of this run's.
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
-if [ "$wm_name" != openbox ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+if [ "$wm_name" != openbox ] && [ "$wm_name" != none ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
   wm_command=(dbus-run-session -- "${wm_command[@]}")
 fi
 wm_gone=0
@@ -85,25 +87,23 @@ managing() {
   fi
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
-# Another server starting at the same moment on the same display can remove our server's socket
-# once ours is up, and the window manager then cannot connect: such a start is tried again on
-# another display.
+# On a busy machine the window manager now and then cannot open a display whose server has just
+# come up ("Failed to open the display"), while other servers start and stop: such a start is
+# tried again, on another display.
 for attempt in 1 2 3; do
   start_any_server
+  [ ${#wm_command[@]} -eq 0 ] && break
   "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
   wm=$!
   wm_gone=0
   within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
   [ "$wm_gone" = 0 ] && break
-  if [ "$attempt" -lt 3 ] && ! xprop -root >/dev/null 2>&1; then
-    echo "the server on :$display could no longer be reached; starting again on another display" >&2
-    kill "$server" 2>/dev/null || true
-    wait "$server" "$wm" 2>/dev/null || true
-    server='' wm=''
-    display=$((display + 1))
-    continue
-  fi
-  fail "$wm_name stopped before it managed the screen"
+  [ "$attempt" -lt 3 ] || fail "$wm_name stopped before it managed the screen, three times"
+  echo "$wm_name stopped before it managed :$display ($(tail -n 1 "$scratch/wm.log")); starting again" >&2
+  kill "$server" 2>/dev/null || true
+  wait "$server" "$wm" 2>/dev/null || true
+  server='' wm=''
+  display=$((display + 1))
 done
 
 status=0
