@@ -156,8 +156,10 @@ TEST_F(ShortKeys, AMessageBoxStaysUntilItsOwnKeyAndWhereAmIRepeatsIt) {
     std::vector<std::string> shown;
     std::vector<std::string> heardInBox;
     std::function<void()> answerTheBox = [&] {
+        // A box that is up but not yet active would not get the keys typed to the box.
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return QTimer::singleShot(10, answerTheBox);
+        if (!box || QApplication::activeWindow() != box || !box->focusWidget())
+            return QTimer::singleShot(10, answerTheBox);
         shown.push_back(box->text().toStdString());
         const std::string pointsBehind = Text("Label17");
         for (Qt::Key key : {Qt::Key_S, Qt::Key_M, Qt::Key_K, Qt::Key_1, Qt::Key_Y, Qt::Key_X, Qt::Key_J}) Type(key);
