@@ -31,10 +31,6 @@ QWidget* ControlWithShortKey(const QWidget& window, QChar key) {
     return nullptr;
 }
 
-bool HasShortKeys(const QWidget& window, QChar key) {
-    return key == kWhereAmIKey || ControlWithShortKey(window, key) != nullptr;
-}
-
 // The window whose short keys the key stands for: the receiver's own, or, while a box shown
 // over it is up, the window below the box.
 const QWidget* WindowOfShortKeys(const QWidget& receiver) {
@@ -74,7 +70,8 @@ bool TShortKeys::Use(QWidget& receiver, QKeyEvent& key) {
         QApplication::activePopupWidget())
         return false;
     const QWidget* window = WindowOfShortKeys(receiver);
-    if (!window || !HasShortKeys(*window, shortKey)) return false;
+    QWidget* control = window ? ControlWithShortKey(*window, shortKey) : nullptr;
+    if (!control && !(window && shortKey == kWhereAmIKey)) return false;
     // The key is the short key's, press and release alike, held or not; it acts once, when
     // pressed, and never on a box over its window.
     if (key.type() != QEvent::KeyPress || key.isAutoRepeat()) return true;
@@ -82,7 +79,7 @@ bool TShortKeys::Use(QWidget& receiver, QKeyEvent& key) {
         FormVoice::Of(*window)->SayWhereAmI();
         return true;
     }
-    if (window == receiver.window()) Press(*ControlWithShortKey(*window, shortKey));
+    if (window == receiver.window()) Press(*control);
     return true;
 }
 

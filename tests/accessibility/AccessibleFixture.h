@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QTimerEvent>
 
 #include "AccessibleEvents.h"
 #include "WindowFixture.h"
@@ -33,6 +34,12 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
     void Press(const char* name) { Press(Of(name)); }
+
+    // One second of the clock, through its timer, as the timer itself delivers it.
+    void Tick() {
+        QTimerEvent tick(form->Clock().timerId());
+        QCoreApplication::sendEvent(&form->Clock(), &tick);
+    }
 };
 
 }  // namespace parumin::testing

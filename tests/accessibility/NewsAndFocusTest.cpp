@@ -84,7 +84,7 @@ TEST_F(Listener, AMissAFailedCheckAndATimeOutAreToldToo) {
     SeenEvents().clear();
     // Sixty seconds at once: the time left waits for the answer to be heard out, and the run
     // is over before it could be told.
-    for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 60; ++tick) Tick();
     EXPECT_EQ(Heard(), (Said{"スタート"}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(Listener, TheGreetingTheKindAndATimeBackAreTold) {
     Click("Button1");
     Click(Key(1));
     Click("Button2");  // wrong: the time-back picture shows
-    for (int tick = 0; tick < 9; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 9; ++tick) Tick();
     SeenEvents().clear();
     Click("Image3");
     EXPECT_EQ(Heard(), (Said{"あと 19かい、のこり 55びょう"}));
@@ -124,20 +124,20 @@ TEST_F(Listener, TheTimeLeftIsToldAtItsMomentsNeverOverOtherNews) {
     QTest::qWait(10);  // the welcome is said
     PassWelcome();
     Click(Key(12));  // "ストップ" is being said
-    for (int tick = 0; tick < 29; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 29; ++tick) Tick();
     SeenEvents().clear();
-    form->Run(&TForm1::Timer1Timer);
+    Tick();
     EXPECT_EQ(Heard(), (Said{}));
     QTRY_COMPARE_WITH_TIMEOUT(Heard(), (Said{"のこり 30びょう"}), 10000);
-    form->Run(&TForm1::Timer1Timer);
+    Tick();
     EXPECT_EQ(Heard(), (Said{"のこり 30びょう"}));  // once
 
-    for (int tick = 0; tick < 18; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 18; ++tick) Tick();
     Click("Button1");
     SeenEvents().clear();
-    form->Run(&TForm1::Timer1Timer);  // ten seconds left while the problem is being said
+    Tick();  // ten seconds left while the problem is being said
     EXPECT_EQ(Heard(), (Said{}));
-    form->Run(&TForm1::Timer1Timer);
+    Tick();
     Click(Key(3));
     EXPECT_EQ(Heard(), (Said{"こたえ 3、のこり 9びょう"}));
     QTest::qWait(kQuietWait);
@@ -166,7 +166,7 @@ TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {
     Click("Button1");
     Key(1)->setFocus(Qt::TabFocusReason);
     SeenEvents().clear();
-    for (int tick = 0; tick < 60; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 60; ++tick) Tick();
     expectTheWindowFocused("a time-out");
 }
 

@@ -46,7 +46,7 @@ TEST_F(PressTest, ThePressActionOnEachKeyDoesWhatAClickDoes) {
     auto missed = [&] {  // a wrong answer shows the time-back picture; the clock has run six seconds
         typed();
         Click("Button2");
-        for (int tick = 0; tick < 6; ++tick) form->Run(&TForm1::Timer1Timer);
+        for (int tick = 0; tick < 6; ++tick) Tick();
     };
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"ColorButton1", asked},     {"ColorButton2", asked},  {"ColorButton3", asked},  {"ColorButton4", asked},

@@ -66,7 +66,7 @@ TEST_F(ShortKeys, EveryActionOfARaceHasItsKeyAndDoesWhatAClickDoes) {
     Type(Qt::Key_1);  // no sum of two two-digit numbers is 1
     Type(Qt::Key_K);
     EXPECT_EQ(Text("Label19"), "ざんねん");
-    for (int tick = 0; tick < 9; ++tick) form->Run(&TForm1::Timer1Timer);
+    for (int tick = 0; tick < 9; ++tick) Tick();
     Type(Qt::Key_J);
     EXPECT_EQ(form->Engine().State().Elapsed, 5);
     EXPECT_EQ(Text("Label25"), "19");
