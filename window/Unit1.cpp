@@ -17,6 +17,7 @@
 #include "AccessibleForm.h"
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
+#include "BoxFrame.h"
 #include "Failure.h"
 #include "FocusRules.h"
 #include "FormVoice.h"
@@ -36,6 +37,7 @@ void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) 
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a name from the file or the child is never markup
+    DressAsBox(box);
     box.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "BoxFrame.h"
 #include "Color.h"
 #include "Font.h"
 #include "Placement.h"
@@ -61,6 +62,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ok->setGeometry(111, 180, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    DressAsBox(*this);
 }
 
 void TAboutBox::ShowInFront() {
