@@ -20,6 +20,7 @@ test_packages=(
   desktop-file-utils appstream lintian libnss-wrapper strace
   qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-speechd
+  weston qt6-wayland
 )
 case "$mode" in
   play) packages=("${play_packages[@]}") ;;

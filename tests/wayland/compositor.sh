@@ -1,0 +1,144 @@
+# Helpers for the scripts that drive the real program on a Wayland compositor nested in a
+# virtual X server (started by tests/input/run-under-wm.sh with PARUMIN_WM=none). The program
+# runs with Qt's wayland platform and no DISPLAY; the test's pointer and keys are real X input
+# into the compositor's window, which passes them on as Wayland input.
+#   source compositor.sh PROGRAM
+# Then: start_weston (or a compositor of the script's own, setting WAYLAND_DISPLAY), then
+# start_program, and the helpers below.
+
+set -euo pipefail
+[ -n "${WAYLAND_TRACE:-}" ] && set -x
+
+program=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/parumin-wayland-XXXXXX")
+compositor_pid='' pid=''
+finish() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
+  [ -n "${keep_work:-}" ] || rm -rf "$work"
+}
+trap finish EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp "$program" "$work/parumin"
+settings="$work/parumin.ini"
+# The compositor's window covers the top of the X screen; a pointer below it is outside.
+outside_y=1015
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -s "$work/program.log" ] || { echo "the program said:" >&2; cat "$work/program.log" >&2; }
+  [ ! -f "$work/shot.png" ] || cp "$work/shot.png" "${TMPDIR:-/tmp}/wayland-failed.png"
+  exit 1
+}
+
+cp932_lines() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932; }
+
+# within <seconds> <command...>: whether the command succeeds within that many seconds.
+within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# weston with its X11 backend, in a window of 1280 × 1000 on the X screen, without its panel
+# (the first row of the screen belongs to the program's windows alone).
+start_weston() {
+  cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff707070
+locking=false
+animation=none
+startup-animation=none
+EOF
+  export WAYLAND_DISPLAY=parumin-test
+  weston --backend=x11-backend.so --width=1280 --height=1000 --socket="$WAYLAND_DISPLAY" \
+    --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+  compositor_pid=$!
+  within 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+}
+
+# shoot [FILE]: a screenshot of the whole X screen, the compositor's window in it.
+shoot() { import -window root "${1:-$work/shot.png}"; }
+
+# bounds FILE COLOUR: "X Y W H" of the smallest rectangle that holds every pixel of COLOUR.
+bounds() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
+}
+
+# pixels X Y W H COLOUR: how many pixels of exactly COLOUR the last screenshot shows there.
+pixels() {
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -alpha off -depth 8 \
+    -fill black +opaque "$5" -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# see WHAT CHECK...: screenshots until CHECK succeeds on one; fails naming WHAT after 20 s.
+see() {
+  local what=$1 deadline=$((SECONDS + 20))
+  shift
+  until shoot && "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "never saw: $what (last screenshot in ${TMPDIR:-/tmp}/wayland-failed.png)"
+    sleep 0.2
+  done
+}
+
+# alive: the program still runs and has printed no error of the Wayland connection.
+alive() {
+  kill -0 "$pid" 2>/dev/null || fail "the program ended"
+  ! grep -q -i -E 'protocol error|fatal error|wl_.*error|xdg_.*error' "$work/program.log" || fail "the Wayland connection failed"
+}
+
+# start_program: the copy in the scratch folder, on the compositor, with no X display; then the
+# window's client area, found by the window's own colour: origin_x, origin_y, its top-left.
+start_program() {
+  (cd "$work" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland HOME="$work" XDG_CONFIG_HOME="$work/config" \
+    ./parumin) >"$work/program.log" 2>&1 &
+  pid=$!
+  see "the window's colour" client_area_found
+  # The compositor hears of the X pointer once it enters its window.
+  xdotool mousemove 640 "$outside_y"
+  sleep 0.1
+  xdotool mousemove 640 500
+}
+client_area_found() {
+  local found
+  found=$(bounds "$work/shot.png" '#A99C6B')
+  [ -n "$found" ] || return 1
+  read -r origin_x origin_y client_width client_height <<<"$found"
+  [ "$client_width" -ge 700 ] && [ "$client_height" -ge 500 ]
+}
+
+# click X Y: a left click at a place of the screen, then a moment for the program.
+click() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.15
+  xdotool click 1
+  sleep 0.4
+}
+
+# still [FILE]: a screenshot with the pointer parked in a corner of the compositor's window,
+# so that two such screenshots differ only where the program's windows do.
+still() {
+  xdotool mousemove 1270 990
+  sleep 0.5
+  shoot "${1:-$work/shot.png}"
+}
+
+# differences A B: how many pixels differ between two screenshots, by more than the shade of a
+# glyph's smoothed edge (a control moved by one pixel differs by thousands).
+differences() { compare -fuzz 5% -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
+
+# new_window BEFORE AFTER: "X Y W H" of what AFTER shows that BEFORE did not, leaving out the
+# drill window's title and menu bars (they only turn inactive when a box opens).
+new_window() {
+  compare -fuzz 0 "$1" "$2" -compose src -highlight-color white -lowlight-color black "$work/diff.png" 2>/dev/null || true
+  convert "$work/diff.png" -fill black -draw "rectangle 0,$((origin_y - 50)) 1279,$((origin_y - 1))" \
+    -alpha off -fill black +opaque white -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
+}

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real program on weston, through real input: it starts and paints the window's colours;
+# the About box's and the farewell's title bars offer no maximise, and clicking where Qt's own
+# title bar has its maximise box changes nothing; a box that the compositor maximises or puts
+# full screen (weston's Super+Shift+M and Super+Shift+F) comes back as it was, without a
+# protocol error; the drill window maximised keeps every control at its place; and the farewell
+# answered with Enter writes the typed name into the settings file.
+#   play_on_weston.sh PROGRAM   (inside an X server: tests/input/run-under-wm.sh, PARUMIN_WM=none)
+source "$(dirname "$0")/compositor.sh"
+
+start_weston
+start_program
+
+# The first frame, in the description's colours: the window, two digit keys and the race bars.
+at_least() { [ "$(pixels "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }
+first_frame() {
+  at_least 2000 "$origin_x" "$origin_y" 200 40 '#A99C6B' &&
+    at_least 3000 $((origin_x + 474)) $((origin_y + 98)) 85 85 '#800080' &&
+    at_least 3000 $((origin_x + 562)) $((origin_y + 98)) 85 85 '#FF8000' &&
+    at_least 5000 $((origin_x + 34)) $((origin_y + 514)) 300 60 '#325E92'
+}
+see "the first frame in the window's colours" first_frame
+alive
+
+# A name, and Enter for "ＯＫ！": the welcome panel goes, the kind title shows.
+xdotool type --delay 50 taro
+xdotool key Return
+see "the kind title's panel" at_least 3000 $((origin_x + 34)) $((origin_y + 18)) 300 60 '#39868C'
+
+# maximise_box_survives NAME BOX...: with the box at X Y W H, a click where Qt's own title bar
+# would have its maximise box, then the compositor's maximise and full-screen keys: each leaves
+# the screen as it was and the program running.
+maximise_box_survives() {
+  local name=$1 x=$2 y=$3 w=$4
+  still "$work/box.png"
+  # Qt's title bar: buttons 18 pixels wide, 5 apart, 8 from the right edge, centred in 30 rows.
+  click $((x + w - 8 - 18 - 5 - 9)) $((y + 15))
+  still
+  alive
+  [ "$(differences "$work/box.png" "$work/shot.png")" -eq 0 ] || fail "a click on the $name's title bar where maximise would be changed the screen"
+  local keys
+  for keys in super+shift+m super+shift+f; do
+    xdotool mousemove $((x + w / 2)) $((y + 60))
+    sleep 0.2
+    xdotool key "$keys"
+    sleep 1
+    alive
+    still
+    [ "$(differences "$work/box.png" "$work/shot.png")" -eq 0 ] || fail "the $name did not come back as it was after $keys"
+  done
+}
+
+# The About box, from the menu by the pointer.
+still "$work/before-about.png"
+click $((origin_x + 80)) $((origin_y - 11))
+click $((origin_x + 134)) $((origin_y + 10))
+still "$work/about.png"
+read -r box_x box_y box_w box_h <<<"$(new_window "$work/before-about.png" "$work/about.png")"
+[ "${box_w:-0}" -ge 298 ] || fail "no About box came up (${box_w:-none} × ${box_h:-none})"
+maximise_box_survives "About box" "$box_x" "$box_y" "$box_w"
+# Its own close box closes it.
+click $((box_x + box_w - 14)) $((box_y + 14))
+still
+[ "$(differences "$work/before-about.png" "$work/shot.png")" -eq 0 ] || fail "the About box's close box left the screen changed"
+
+# The drill window maximised by the compositor: every control where it was in the client area.
+client_before=$work/client.png
+convert "$work/before-about.png" -crop "759x594+$origin_x+$origin_y" +repage "$client_before"
+xdotool mousemove $((origin_x + 600)) $((origin_y + 140))
+sleep 0.2
+xdotool key super+shift+m
+sleep 1
+alive
+see "the maximised window" client_area_found
+[ "$client_width" -gt 1000 ] || fail "the window was not maximised (its client area is $client_width wide)"
+still
+convert "$work/shot.png" -crop "759x594+$origin_x+$origin_y" +repage "$work/client-maximised.png"
+[ "$(differences "$client_before" "$work/client-maximised.png")" -eq 0 ] || fail "a control moved when the window was maximised"
+xdotool key super+shift+m
+sleep 1
+see "the window back at its size" client_area_found
+[ "$client_width" -lt 800 ] || fail "the window did not come back from maximised"
+
+# The farewell, from the drill window's close box on Qt's title bar (8 pixels from the right,
+# 18 wide, in the 30 rows above the menu bar).
+still "$work/before-farewell.png"
+click $((origin_x + client_width + 3 - 8 - 9)) $((origin_y - 22 - 15))
+still "$work/farewell.png"
+read -r box_x box_y box_w box_h <<<"$(new_window "$work/before-farewell.png" "$work/farewell.png")"
+[ "${box_h:-0}" -gt 40 ] || fail "no farewell came up"
+maximise_box_survives "farewell" "$box_x" "$box_y" "$box_w"
+xdotool mousemove $((box_x + box_w / 2)) $((box_y + box_h / 2))
+sleep 0.2
+xdotool key Return
+within 10 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program did not end after the farewell"
+status=0
+wait "$pid" || status=$?
+pid=''
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ ! -s "$work/program.log" ] || fail "the program printed something"
+[ -f "$settings" ] || fail "the farewell wrote no settings file"
+grep -q -a -F "$(cp932_lines 'namae=taro')" "$settings" || { xxd "$settings" >&2; fail "the typed name is not in the settings file"; }
+echo "PASS: the program plays on weston, its boxes offer no maximise and survive the compositor's, and the farewell saves"
