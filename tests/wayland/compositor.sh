@@ -3,8 +3,7 @@
 # runs with Qt's wayland platform and no DISPLAY; the test's pointer and keys are real X input
 # into the compositor's window, which passes them on as Wayland input.
 #   source compositor.sh PROGRAM
-# Then: start_weston (or a compositor of the script's own, setting WAYLAND_DISPLAY), then
-# start_program, and the helpers below.
+# Then: start_compositor weston|mutter, start_program, and the helpers below.
 
 set -euo pipefail
 [ -n "${WAYLAND_TRACE:-}" ] && set -x
@@ -25,9 +24,14 @@ settings="$work/parumin.ini"
 # The compositor's window covers the top of the X screen; a pointer below it is outside.
 outside_y=1015
 
+# said: what the program printed, beside the protocol log.
+said() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$work/program.log" || true; }
+# protocol: the requests the program sent and the events it received.
+protocol() { grep -E '^\[ *[0-9]+\.[0-9]+\] ' "$work/program.log" || true; }
+
 fail() {
   echo "FAIL: $*" >&2
-  [ ! -s "$work/program.log" ] || { echo "the program said:" >&2; cat "$work/program.log" >&2; }
+  [ -z "$(said)" ] || { echo "the program said:" >&2; said >&2; }
   [ ! -f "$work/shot.png" ] || cp "$work/shot.png" "${TMPDIR:-/tmp}/wayland-failed.png"
   exit 1
 }
@@ -44,8 +48,19 @@ within() {
   done
 }
 
-# weston with its X11 backend, in a window of 1280 × 1000 on the X screen, without its panel
-# (the first row of the screen belongs to the program's windows alone).
+# start_compositor weston|mutter: the compositor in a window of 1280 × 1000 at the top of the X
+# screen, and its keys: maximise_keys and restore_keys for the active window, fullscreen_keys
+# (none on mutter, whose full-screen key is unbound by default).
+start_compositor() {
+  export WAYLAND_DISPLAY=parumin-test
+  case "$1" in
+    weston) start_weston; maximise_keys=super+shift+m restore_keys=super+shift+m fullscreen_keys=super+shift+f ;;
+    mutter) start_mutter; maximise_keys=super+Up restore_keys=super+Down fullscreen_keys='' ;;
+    *) fail "no such compositor: $1" ;;
+  esac
+  within 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/compositor.log" >&2; fail "$1 did not start"; }
+}
+# weston with its X11 backend, without its panel.
 start_weston() {
   cat >"$work/weston.ini" <<'EOF'
 [core]
@@ -57,11 +72,16 @@ locking=false
 animation=none
 startup-animation=none
 EOF
-  export WAYLAND_DISPLAY=parumin-test
   weston --backend=x11-backend.so --width=1280 --height=1000 --socket="$WAYLAND_DISPLAY" \
-    --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+    --config="$work/weston.ini" >"$work/compositor.log" 2>&1 &
   compositor_pid=$!
-  within 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+}
+# GNOME's mutter, nested, Wayland only; it needs a session bus (run the script under
+# dbus-run-session).
+start_mutter() {
+  MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1000 mutter --nested --wayland --no-x11 \
+    --wayland-display="$WAYLAND_DISPLAY" >"$work/compositor.log" 2>&1 &
+  compositor_pid=$!
 }
 
 # shoot [FILE]: a screenshot of the whole X screen, the compositor's window in it.
@@ -92,14 +112,20 @@ see() {
 # alive: the program still runs and has printed no error of the Wayland connection.
 alive() {
   kill -0 "$pid" 2>/dev/null || fail "the program ended"
-  ! grep -q -i -E 'protocol error|fatal error|wl_.*error|xdg_.*error' "$work/program.log" || fail "the Wayland connection failed"
+  ! said | grep -q -i -E 'protocol error|fatal error|error [0-9]+:' || fail "the Wayland connection failed"
 }
 
 # start_program: the copy in the scratch folder, on the compositor, with no X display; then the
 # window's client area, found by the window's own colour: origin_x, origin_y, its top-left.
 start_program() {
+  # Under AddressSanitizer, leaks are not looked for here: Qt's wayland platform leaves its
+  # keyboard maps and protocol objects to the end of the process and is unloaded before the
+  # report, which then cannot name it. The same code runs leak-checked on X11.
+  local asan=${ASAN_OPTIONS:-}
+  [ -z "$asan" ] || asan="$asan:detect_leaks=0"
+  # The client's side of the protocol is logged too (WAYLAND_DEBUG), to see what each window asks.
   (cd "$work" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland HOME="$work" XDG_CONFIG_HOME="$work/config" \
-    ./parumin) >"$work/program.log" 2>&1 &
+    WAYLAND_DEBUG=client ${asan:+ASAN_OPTIONS="$asan"} ./parumin) >"$work/program.log" 2>&1 &
   pid=$!
   see "the window's colour" client_area_found
   # The compositor hears of the X pointer once it enters its window.
@@ -141,4 +167,20 @@ new_window() {
   compare -fuzz 0 "$1" "$2" -compose src -highlight-color white -lowlight-color black "$work/diff.png" 2>/dev/null || true
   convert "$work/diff.png" -fill black -draw "rectangle 0,$((origin_y - 50)) 1279,$((origin_y - 1))" \
     -alpha off -fill black +opaque white -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
+}
+
+# boxes_are_transient: every top-level window after the first (the drill window) named the
+# drill window its parent as it was made; prints how many there were.
+boxes_are_transient() {
+  protocol | awk '
+    match($0, /get_toplevel\(new id xdg_toplevel@[0-9]+\)/) {
+      id = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", id)
+      if (main == "") main = id; else { boxes++; pending[id] = 1 }
+    }
+    match($0, /xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), part, /[^0-9]+/)
+      if (part[3] == main) delete pending[part[2]]
+    }
+    END { for (id in pending) { print "xdg_toplevel@" id " has no parent" > "/dev/stderr"; bad = 1 }
+          print boxes + 0; exit bad }'
 }

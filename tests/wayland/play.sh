@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The real program on weston, through real input: it starts and paints the window's colours;
-# the About box's and the farewell's title bars offer no maximise, and clicking where Qt's own
-# title bar has its maximise box changes nothing; a box that the compositor maximises or puts
-# full screen (weston's Super+Shift+M and Super+Shift+F) comes back as it was, without a
-# protocol error; the drill window maximised keeps every control at its place; and the farewell
-# answered with Enter writes the typed name into the settings file.
-#   play_on_weston.sh PROGRAM   (inside an X server: tests/input/run-under-wm.sh, PARUMIN_WM=none)
+# The real program on a Wayland compositor, through real input: it starts and paints the
+# window's colours; the About box's and the farewell's title bars offer no maximise, and clicking
+# where Qt's own title bar has its maximise box changes nothing; a box that the compositor
+# maximises or puts full screen by its own keys comes back as it was, without a protocol error;
+# with PARUMIN_BOXES_OVER_WINDOW=1, each box opens over the drill window; the drill window
+# maximised keeps every control at its place; and the farewell answered with Enter writes the
+# typed name into the settings file.
+#   play.sh weston|mutter PROGRAM   (inside an X server: tests/input/run-under-wm.sh with
+#                                    PARUMIN_WM=none; mutter under dbus-run-session)
+compositor=$1
+shift
 source "$(dirname "$0")/compositor.sh"
 
-start_weston
+start_compositor "$compositor"
 start_program
 
 # The first frame, in the description's colours: the window, two digit keys and the race bars.
@@ -39,7 +43,7 @@ maximise_box_survives() {
   alive
   [ "$(differences "$work/box.png" "$work/shot.png")" -eq 0 ] || fail "a click on the $name's title bar where maximise would be changed the screen"
   local keys
-  for keys in super+shift+m super+shift+f; do
+  for keys in $maximise_keys $fullscreen_keys; do
     xdotool mousemove $((x + w / 2)) $((y + 60))
     sleep 0.2
     xdotool key "$keys"
@@ -50,6 +54,16 @@ maximise_box_survives() {
   done
 }
 
+# over_the_window NAME: where the compositor places a box over its window, the box's centre lies
+# in the drill window's client area.
+over_the_window() {
+  [ "${PARUMIN_BOXES_OVER_WINDOW:-}" = 1 ] || return 0
+  local centre_x=$((box_x + box_w / 2)) centre_y=$((box_y + box_h / 2))
+  [ "$centre_x" -ge "$origin_x" ] && [ "$centre_x" -lt $((origin_x + client_width)) ] &&
+    [ "$centre_y" -ge "$origin_y" ] && [ "$centre_y" -lt $((origin_y + client_height)) ] ||
+    fail "the $1 at $box_x,$box_y ($box_w × $box_h) is not over the drill window's client area at $origin_x,$origin_y"
+}
+
 # The About box, from the menu by the pointer.
 still "$work/before-about.png"
 click $((origin_x + 80)) $((origin_y - 11))
@@ -57,6 +71,7 @@ click $((origin_x + 134)) $((origin_y + 10))
 still "$work/about.png"
 read -r box_x box_y box_w box_h <<<"$(new_window "$work/before-about.png" "$work/about.png")"
 [ "${box_w:-0}" -ge 298 ] || fail "no About box came up (${box_w:-none} × ${box_h:-none})"
+over_the_window "About box"
 maximise_box_survives "About box" "$box_x" "$box_y" "$box_w"
 # Its own close box closes it.
 click $((box_x + box_w - 14)) $((box_y + 14))
@@ -68,7 +83,7 @@ client_before=$work/client.png
 convert "$work/before-about.png" -crop "759x594+$origin_x+$origin_y" +repage "$client_before"
 xdotool mousemove $((origin_x + 600)) $((origin_y + 140))
 sleep 0.2
-xdotool key super+shift+m
+xdotool key $maximise_keys
 sleep 1
 alive
 see "the maximised window" client_area_found
@@ -76,7 +91,7 @@ see "the maximised window" client_area_found
 still
 convert "$work/shot.png" -crop "759x594+$origin_x+$origin_y" +repage "$work/client-maximised.png"
 [ "$(differences "$client_before" "$work/client-maximised.png")" -eq 0 ] || fail "a control moved when the window was maximised"
-xdotool key super+shift+m
+xdotool key $restore_keys
 sleep 1
 see "the window back at its size" client_area_found
 [ "$client_width" -lt 800 ] || fail "the window did not come back from maximised"
@@ -88,6 +103,7 @@ click $((origin_x + client_width + 3 - 8 - 9)) $((origin_y - 22 - 15))
 still "$work/farewell.png"
 read -r box_x box_y box_w box_h <<<"$(new_window "$work/before-farewell.png" "$work/farewell.png")"
 [ "${box_h:-0}" -gt 40 ] || fail "no farewell came up"
+over_the_window "farewell"
 maximise_box_survives "farewell" "$box_x" "$box_y" "$box_w"
 xdotool mousemove $((box_x + box_w / 2)) $((box_y + box_h / 2))
 sleep 0.2
@@ -97,7 +113,9 @@ status=0
 wait "$pid" || status=$?
 pid=''
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ ! -s "$work/program.log" ] || fail "the program printed something"
+[ -z "$(said)" ] || fail "the program printed something"
+boxes=$(boxes_are_transient) || fail "a box was not made transient for the drill window"
+[ "$boxes" -ge 2 ] || fail "the protocol log shows $boxes boxes, not the About box and the farewell"
 [ -f "$settings" ] || fail "the farewell wrote no settings file"
 grep -q -a -F "$(cp932_lines 'namae=taro')" "$settings" || { xxd "$settings" >&2; fail "the typed name is not in the settings file"; }
-echo "PASS: the program plays on weston, its boxes offer no maximise and survive the compositor's, and the farewell saves"
+echo "PASS: the program plays on $compositor, its boxes offer no maximise and survive the compositor's, and the farewell saves"
