@@ -48,7 +48,7 @@ within() {
   done
 }
 
-# start_compositor weston|mutter: the compositor in a window of 1280 × 1000 at the top of the X
+# start_compositor weston|mutter|kwin: the compositor in a window of 1280 × 1000 at the top of the X
 # screen, and its keys: maximise_keys and restore_keys for the active window, fullscreen_keys
 # (none on mutter, whose full-screen key is unbound by default).
 start_compositor() {
@@ -56,6 +56,7 @@ start_compositor() {
   case "$1" in
     weston) start_weston; maximise_keys=super+shift+m restore_keys=super+shift+m fullscreen_keys=super+shift+f ;;
     mutter) start_mutter; maximise_keys=super+Up restore_keys=super+Down fullscreen_keys='' ;;
+    kwin) start_kwin; maximise_keys=super+Prior restore_keys=super+Prior fullscreen_keys='' ;;
     *) fail "no such compositor: $1" ;;
   esac
   within 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/compositor.log" >&2; fail "$1 did not start"; }
@@ -74,6 +75,14 @@ startup-animation=none
 EOF
   weston --backend=x11-backend.so --width=1280 --height=1000 --socket="$WAYLAND_DISPLAY" \
     --config="$work/weston.ini" >"$work/compositor.log" 2>&1 &
+  compositor_pid=$!
+}
+# KDE's kwin_wayland, in a window on the X display. Debian gives its binary a file capability
+# that a container may not grant, so a copy without it runs.
+start_kwin() {
+  cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+  "$work/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 1000 --socket "$WAYLAND_DISPLAY" \
+    >"$work/compositor.log" 2>&1 &
   compositor_pid=$!
 }
 # GNOME's mutter, nested, Wayland only; it needs a session bus (run the script under
@@ -164,7 +173,7 @@ differences() { compare -fuzz 5% -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
 # new_window BEFORE AFTER: "X Y W H" of what AFTER shows that BEFORE did not, leaving out the
 # drill window's title and menu bars (they only turn inactive when a box opens).
 new_window() {
-  compare -fuzz 0 "$1" "$2" -compose src -highlight-color white -lowlight-color black "$work/diff.png" 2>/dev/null || true
+  compare -fuzz 5% "$1" "$2" -compose src -highlight-color white -lowlight-color black "$work/diff.png" 2>/dev/null || true
   convert "$work/diff.png" -fill black -draw "rectangle 0,$((origin_y - 50)) 1279,$((origin_y - 1))" \
     -alpha off -fill black +opaque white -trim -format '%X %Y %w %h' info: 2>/dev/null | tr -d +
 }
