@@ -114,7 +114,8 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.setPen(palette().color(active ? QPalette::WindowText : QPalette::Dark));
         const QRect text = rect().adjusted(kTitleBarHeight, 0, -kTitleBarHeight, 0);
-        painter.drawText(text, Qt::AlignCenter, fontMetrics().elidedText(m_box.windowTitle(), Qt::ElideRight, text.width()));
+        painter.drawText(text, Qt::AlignCenter,
+                         fontMetrics().elidedText(m_box.windowTitle(), Qt::ElideRight, text.width()));
     }
 
 private:
@@ -141,8 +142,7 @@ void MakeRoomAtTop(QDialog& box) {
     for (QObject* child : box.children())
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             widget->move(widget->pos() + QPoint(0, kTitleBarHeight));
-    if (box.minimumSize() == box.maximumSize())
-        box.setFixedSize(box.width(), box.height() + kTitleBarHeight);
+    if (box.minimumSize() == box.maximumSize()) box.setFixedSize(box.width(), box.height() + kTitleBarHeight);
 }
 
 }  // namespace

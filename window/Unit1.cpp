@@ -15,9 +15,9 @@
 #include <span>
 
 #include "AccessibleForm.h"
+#include "BoxFrame.h"
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
-#include "BoxFrame.h"
 #include "Failure.h"
 #include "FocusRules.h"
 #include "FormVoice.h"
