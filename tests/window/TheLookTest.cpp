@@ -23,6 +23,7 @@ struct KeyLook {
     std::optional<QColor> face;  // none: a system colour, whose tone is the desktop's
     QColor caption;
     QColor light, dark;
+    int captionPixels = 64;
 };
 
 const KeyLook kKeys[] = {
@@ -36,9 +37,9 @@ const KeyLook kKeys[] = {
     {8, Hex(0xFF8000), Hex(0x800000), QColor(255, 192, 64), QColor(191, 64, 0)},
     {9, Hex(0x00FFFF), Hex(0x008000), QColor(64, 255, 255), QColor(0, 191, 191)},
     {10, Hex(0xFF80C0), Hex(0x0000FF), QColor(255, 192, 255), QColor(191, 64, 128)},
-    {11, std::nullopt, Hex(0x0000FF), {}, {}},
-    {12, Hex(0xE3F088), Hex(0x0000FF), QColor(255, 255, 200), QColor(163, 176, 72)},
-    {13, Hex(0xC950E2), Hex(0x00FF00), QColor(255, 144, 255), QColor(137, 16, 162)},
+    {11, std::nullopt, Hex(0x0000FF), {}, {}, 32},
+    {12, Hex(0xE3F088), Hex(0x0000FF), QColor(255, 255, 200), QColor(163, 176, 72), 24},
+    {13, Hex(0xC950E2), Hex(0x00FF00), QColor(255, 144, 255), QColor(137, 16, 162), 32},
 };
 
 // The key as it shows in `window`, a picture of the client area: the face at two corners
@@ -56,6 +57,12 @@ void ExpectKey(const QImage& window, const TColorButton& key, const KeyLook& loo
     ASSERT_TRUE(ink.has_value()) << "no caption";
     if (enabled) {
         EXPECT_EQ(*ink, look.caption);
+        const QString caption = QString::fromStdString(key.Caption());
+        const InkShape shape = ShapeOf(window.copy(inside), face, look.caption);
+        const InkShape drawn =
+            ShapeOf(Drawn(caption, look.captionPixels, false, false, face, look.caption), face, look.caption);
+        EXPECT_NEAR(shape.extent.height(), drawn.extent.height(), 1) << "the caption's size";
+        EXPECT_NEAR(shape.extent.width(), drawn.extent.width(), 1) << "the caption's size";
     } else if (look.face) {
         EXPECT_EQ(*ink, look.dark) << "the darker copy lies on top";
         EXPECT_GE(InkBetween(window, *look.face, look.light, inside).atLeastHalf, 10)
@@ -135,17 +142,20 @@ void ExpectLabel(QLabel& label, const LabelLook& look) {
 }
 
 TEST_F(TheLook, EachLabelShowsItsColourSizeWeightAndSlant) {
+    StoredSettings stored;
+    stored.Name = "じろう";  // a returning child: both lines around the name box have a text
+    WriteSettings(stored);
     Open();
     {
         const LabelLook welcome[] = {
             {"Label22", std::nullopt, kSum, 19},
             {"Label20", std::nullopt, kSum, 16},
+            {"Label21", std::nullopt, kSum, 16},
         };
         for (const LabelLook& look : welcome) ExpectLabel(*Find<QLabel>(look.name), look);
     }
 
     // A run with one problem answered: every label of the window has a text.
-    TypeOnKeyboard("taro");
     ClickOn("Button3");
     ClickOn(Key(12));
     AnswerANewProblem();
@@ -178,6 +188,23 @@ TEST_F(TheLook, EachLabelShowsItsColourSizeWeightAndSlant) {
     ASSERT_NE(About(), nullptr);
     for (const char* name : {"ProductName", "Version", "Comments"})
         ExpectLabel(*About()->findChild<QLabel*>(name), {name, std::nullopt, ButtonFace(), 12});
+}
+
+// The push buttons, the name box and the lists draw their text as the toolkit draws it, in the
+// game's face at the game's character heights.
+TEST_F(TheLook, PushButtonsTheNameBoxAndTheListsTakeTheirFontSizes) {
+    Open();
+    ChooseFromMenu({"File1", "N35"});
+    const QString face = QFontInfo(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"))).family();
+    const std::pair<const char*, int> sizes[] = {
+        {"Button1", 37}, {"Button2", 37}, {"Button3", 24},  {"Edit1", 24},
+        {"Button5", 13}, {"Button4", 24}, {"ListBox1", 13}, {"ListBox2", 13},
+    };
+    for (const auto& [name, pixels] : sizes) {
+        const QFontInfo font(Find(name)->font());
+        EXPECT_EQ(font.pixelSize(), pixels) << name;
+        EXPECT_EQ(font.family(), face) << name;
+    }
 }
 
 // A panel's colour where the child sees it, and its raised one-pixel frame: lighter at the top
