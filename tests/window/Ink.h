@@ -11,10 +11,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ostream>
-
-inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
-
 namespace parumin::testing {
 
 inline QImage Pixels(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -235,6 +235,10 @@ TEST_F(TheLook, EachPanelShowsItsColour) {
     QWidget* client = Find("Panel2")->parentWidget();
     auto find = [this](const char* name) { return Find(name); };
     ExpectPanels(*client, {{"Panel6", {36, 480}, Hex(0x8FAEC5)}}, find);
+    // The welcome line's frame is sunken: darker at the top left than at the bottom right.
+    const QImage frame = Pixels(*Find("Panel6")).copy(Find("Bevel1")->geometry());
+    EXPECT_LT(Pixel(frame, {0, 0}).lightness(), Pixel(frame, {frame.width() - 1, frame.height() - 1}).lightness());
+    EXPECT_EQ(Pixel(frame, {1, 20}), Hex(0x8FAEC5)) << "with the panel's colour inside";
     ClickOn("Button3");
     ExpectPanels(*client,
                  {
@@ -248,6 +252,16 @@ TEST_F(TheLook, EachPanelShowsItsColour) {
                  find);
     ChooseFromMenu({"File1", "N35"});
     ExpectPanels(*client, {{"Panel7", {36, 316}, ButtonFace()}}, find);
+
+    // The About box's panel: a lowered outer ring round a raised inner one, on the box's colour.
+    ChooseFromMenu({"N2", "N6"});
+    const QImage about = Pixels(*About());
+    EXPECT_EQ(Pixel(about, {4, 100}), ButtonFace());
+    const QImage panel = Pixels(*About()->findChild<QWidget*>("Panel1"));
+    const QPoint far(panel.width() - 1, panel.height() - 1);
+    EXPECT_LT(Pixel(panel, {0, 0}).lightness(), Pixel(panel, far).lightness()) << "the outer ring, lowered";
+    EXPECT_GT(Pixel(panel, {1, 1}).lightness(), Pixel(panel, far - QPoint(1, 1)).lightness()) << "the inner, raised";
+    EXPECT_EQ(Pixel(panel, {2, 80}), ButtonFace());
 }
 
 // A 32 × 32 picture drawn at its natural size in the top-left corner of its 33 × 33 box: the
