@@ -81,6 +81,40 @@ mutant "the picture of a right-aligned caption one pixel off the inset" controls
   $'else if (FAlignment == alMiddleRight)\n                left = m;' \
   $'else if (FAlignment == alMiddleRight)\n                left = m + 1;'
 
+# ---- The look and the fixed texts ----
+mutant "the 8 key's face in another orange" window/MainLayout.cpp \
+  'Hex(0xFF8000), Hex(0x800000)' 'Hex(0xFF8040), Hex(0x800000)'
+mutant "the 5 key's caption in white" window/MainLayout.cpp \
+  'Hex(0x808000), Hex(0xFFFF00)' 'Hex(0x808000), Hex(0xFFFFFF)'
+mutant "the points drawn upright" window/MainLayout.cpp \
+  'Hex(0x0000FF), 21, Italic}' 'Hex(0x0000FF), 21, Regular}'
+mutant "the verdict in regular weight" window/MainLayout.cpp \
+  'Hex(0xFF0000), 24, Bold}' 'Hex(0xFF0000), 24, Regular}'
+mutant "the computer's label in white" window/MainLayout.cpp \
+  '"ｺﾝﾋﾟｭｰﾀ", kParentColor, Hex(0xFFFF00)' '"ｺﾝﾋﾟｭｰﾀ", kParentColor, Hex(0xFFFFFF)'
+mutant "the time-backs left one pixel larger" window/MainLayout.cpp \
+  'Hex(0x83BA83), Hex(0xFFFF00), 11}' 'Hex(0x83BA83), Hex(0xFFFF00), 12}'
+mutant "the digits drawn smaller" window/MainLayout.cpp \
+  'constexpr int kDigitFont = 64;' 'constexpr int kDigitFont = 60;'
+mutant "the problem key's caption one pixel smaller" window/MainLayout.cpp \
+  '"もんだい", kParentColor, clWindowText, 37}' '"もんだい", kParentColor, clWindowText, 36}'
+mutant "the kind title's frame in another teal" window/MainLayout.cpp \
+  'PARUMIN_SLOT(Panel5), {}, 32, 16, 337, 73, "", Hex(0x39868C)' \
+  'PARUMIN_SLOT(Panel5), {}, 32, 16, 337, 73, "", Hex(0x39968C)'
+mutant "a correct answer shows the grimacing face" window/MainLayout.cpp \
+  '120, 32, 33, 33, "yattane"' '120, 32, 33, 33, "gaan"'
+mutant "the bonus panel's title mistyped" window/MainLayout.cpp \
+  '"ボーナスばいりつのせってい"' '"ボーナスばいりつのせってえ"'
+mutant "the bonus panel's hint loses its last arrow" window/MainLayout.cpp \
+  '"↓リストからえらんだばいりつをクリック↓"' '"↓リストからえらんだばいりつをクリック"'
+mutant "a word of the settings summary mistyped" window/MainLayout.cpp \
+  'PARUMIN_SLOT(Label15), PARUMIN_SLOT(Panel2), 56, 320, 0, 0, "もん"' \
+  'PARUMIN_SLOT(Label15), PARUMIN_SLOT(Panel2), 56, 320, 0, 0, "もの"'
+mutant "the About box's comment mistyped" window/Unit2.cpp \
+  '"がんばっておべんきょうしてね"' '"がんばっておべんきょうしてれ"'
+mutant "an error box without its stop icon" window/Unit1.cpp \
+  'QMessageBox::Critical : QMessageBox::NoIcon' 'QMessageBox::NoIcon : QMessageBox::NoIcon'
+
 # ---- Running them ----
 selected=("$@")
 chosen() {

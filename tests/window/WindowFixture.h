@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "ColorButton.h"
@@ -20,6 +22,10 @@
 #include "Settings.h"
 #include "Unit1.h"
 #include "Unit2.h"
+
+// Colours in failure messages as #rrggbb. Every test file of the window compares colours
+// through this header, so that all of them print colours alike.
+inline void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
 namespace parumin::testing {
 
