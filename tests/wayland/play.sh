@@ -16,7 +16,7 @@ source "$(dirname "$0")/compositor.sh"
 start_compositor "$compositor"
 start_program
 
-# The first frame, in the description's colours: the window, two digit keys and the race bars.
+# The first frame in the window's own colours: the window, two digit keys and the race bars.
 at_least() { [ "$(pixels "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }
 first_frame() {
   at_least 2000 "$origin_x" "$origin_y" 200 40 '#A99C6B' &&
