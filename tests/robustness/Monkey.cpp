@@ -230,9 +230,9 @@ void Monkey::EditSettingsFile() {
             break;
         case 4: values.multipliers.fill(Draw(2) ? "abc" : "1e300"), edit = "multipliers that give no bonus"; break;
         case 5: values.multipliers.fill("2e7"), edit = "multipliers of twenty million"; break;
-        case 6:
+        case 6:  // 1,100 "a" and あいう
             values.name = std::string(1100, 'a') + "\x82\xA0\x82\xA2\x82\xA4", edit = "a long name";
-            break;  // あいう
+            break;
         default:
             values.problemCount = "5", values.timeLimit = "60", m_inFileMinutes = "1";
             edit = "five problems in a minute";

@@ -162,14 +162,14 @@ const char* ActionName(PointsAction action) {
     return "an operation";
 }
 
-// The answer is judged right or wrong from the numbers on show and the sign (which the window's
-// rules hold its label to), not by the drill's own answer key.
+// The answer is judged right or wrong from the numbers on show, the title and the sign (which
+// the window's rules hold their labels to), not by the drill's own answer key.
 PointsChange CheckedAnswer(const DrillSnapshot& before) {
     const TDrillState& s = before.State;
     const std::optional<std::int32_t> value = ReadInt32(s.AnswerText);
     if (!value) return {0, "'" + s.AnswerText + "' は整数ではありません"};
-    const std::optional<std::int64_t> right =
-        testing::AnswerToTheSumShown(before.Screen.FirstOperandText, s.OperatorSign, before.Screen.SecondOperandText);
+    const std::optional<std::int64_t> right = testing::AnswerToTheSumShown(
+        s.KindTitle, before.Screen.FirstOperandText, s.OperatorSign, before.Screen.SecondOperandText);
     if (*value != right) return {s.Solved > 0 && s.PenaltyText != kNoPenalty ? -1 : 0, ""};
 
     PointsChange change{1, ""};
