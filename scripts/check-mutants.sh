@@ -78,10 +78,8 @@ mutant "a run starts with nineteen time-backs" engine/InitialValues.h \
 # the sum on the screen.
 mutant "the sign's key spelt kigo by the writer and the reader alike" engine/settings/Settings.cpp \
   '{"kigou", &StoredSettings::OperatorSign},' '{"kigo", &StoredSettings::OperatorSign},'
-mutant "written lines end in LF alone" engine/settings/IniFile.cpp \
-  'constexpr std::string_view kLineEnd = "\r\n";' 'constexpr std::string_view kLineEnd = "\n";'
-mutant "an addition's answer key one more than the sum" engine/DrillEngine.cpp \
-  'case Operation::Add: return first + second;' 'case Operation::Add: return first + second + 1;'
+mutant "the borrowing subtraction's answer key adds" engine/Kinds.h \
+  'Operation::Subtract, DrawBorrowSubtraction}' 'Operation::Add, DrawBorrowSubtraction}'
 
 # ---- The colour button's painting ----
 mutant "the focus outline one pixel further in on the left" controls/ColorButtonPaint.cpp \

@@ -153,7 +153,7 @@ std::string FirstDifference(const std::string& expected, const std::string& foun
     const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t from = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
     auto shown = [&](const std::string& bytes) {
-        if (from >= bytes.size()) return std::string("nothing");
+        if (from >= bytes.size()) return std::string("the end of the file");
         std::string escaped;
         for (const unsigned char c : bytes.substr(from, 60)) {
             if (c >= 0x20 && c < 0x7F) {
@@ -166,8 +166,7 @@ std::string FirstDifference(const std::string& expected, const std::string& foun
         }
         return "\"" + escaped + "\"";
     };
-    return "at byte " + std::to_string(at) + ": the line should read " + shown(expected) + ", the file has " +
-           shown(found);
+    return "at byte " + std::to_string(at) + ": there should be " + shown(expected) + ", the file has " + shown(found);
 }
 
 bool TakesInputMethod(QObject* object) {

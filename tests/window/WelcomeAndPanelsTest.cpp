@@ -84,6 +84,7 @@ TEST_F(WindowTest, ThePanelsMultiplierDecidesTheBonus) {
     Click(Key(12));
     SolveOnKeys();
     SolveOnKeys();
+    ASSERT_FALSE(boxes.empty()) << "two right answers reached no goal";
     EXPECT_EQ(BoxTexts().back(), "ボーナス0えんゲット！");  // 0.5 goes to the even 0
 }
 
