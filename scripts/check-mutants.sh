@@ -72,6 +72,15 @@ mutant "a stop keeps the run's points" engine/DrillEngine.cpp \
 mutant "a run starts with nineteen time-backs" engine/InitialValues.h \
   'inline constexpr std::int32_t kTimeBacksPerRun = 20;' 'inline constexpr std::int32_t kTimeBacksPerRun = 19;'
 
+# ---- Files and answers, checked from outside ----
+# Faults that a round trip through our own reader, or a test typing the drill's own answer key,
+# cannot see: the tests compare the written file with literal lines and work the answer out from
+# the sum on the screen.
+mutant "the sign's key spelt kigo by the writer and the reader alike" engine/settings/Settings.cpp \
+  '{"kigou", &StoredSettings::OperatorSign},' '{"kigo", &StoredSettings::OperatorSign},'
+mutant "the borrowing subtraction's answer key adds" engine/Kinds.h \
+  'Operation::Subtract, DrawBorrowSubtraction}' 'Operation::Add, DrawBorrowSubtraction}'
+
 # ---- The colour button's painting ----
 mutant "the focus outline one pixel further in on the left" controls/ColorButtonPaint.cpp \
   'canvas.DrawFocusRect({R.Left + S - 1, R.Top + S - 1,' 'canvas.DrawFocusRect({R.Left + S, R.Top + S - 1,'

@@ -51,7 +51,7 @@ TEST_F(Listener, AWonRunIsToldStepByStep) {
     EXPECT_EQ(Said(typing.begin() + 1, typing.end()), (Said{"こたえ 3", "こたえ 23", "こたえ なし"}));
 
     SeenEvents().clear();
-    TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
+    TypeOnKeys(RightAnswer());
     Click("Button2");
     EXPECT_EQ(Heard().back(), "せいかい、1てん");
 
@@ -158,7 +158,7 @@ TEST_F(AccessibleWindow, WhenItsControlGoesAwayTheFocusLandsOnTheNamedWindow) {
 
     Click(Key(12));
     Click("Button1");
-    TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
+    TypeOnKeys(RightAnswer());
     SeenEvents().clear();
     Click("Button2");  // the click gave "こたえあわせ" the focus; the check disables it
     expectTheWindowFocused("a check");

@@ -1,6 +1,8 @@
 // Arbitrary bytes as a settings file: loading never fails; saving what was loaded succeeds;
 // loading the saved file gives every value back as the reader sees a written value; and a
-// file that reads back unchanged is written back byte for byte.
+// file that reads back unchanged is written back byte for byte. These are round-trip
+// properties of our own reader and writer: a fault they share (a key spelt wrong in both) is
+// for the tests that compare a written file with literal lines.
 
 #include <cstdint>
 #include <cstdio>

@@ -24,7 +24,7 @@ TEST_F(FocusAndKeys, ReturnOnTheLastMessageOfAWonRunStartsNoNewRun) {
     StartByMouse();
     for (int problem = 0; problem < 2; ++problem) {
         NewProblemByMouse();
-        TypeAnswer(State().ExpectedAnswer);
+        TypeAnswer(RightAnswer());
         CheckByMouse();  // the check key takes the focus; the win disables it
     }
     ASSERT_TRUE(WaitUntil([&] { return Screen().StartCaption == "もういちど"; }))

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AnswerOnScreen.h"
 #include "ColorButton.h"
 #include "Settings.h"
 #include "Unit1.h"
@@ -137,6 +138,12 @@ protected:
     void ClickKey(int number) {
         input.Click(Key(number));
         Pause();
+    }
+    // The answer to the sum on show, worked out from its numbers and sign as the screen shows them.
+    int RightAnswer() const {
+        const std::optional<std::int64_t> answer = RightAnswerShown(*form);
+        EXPECT_TRUE(answer) << "no sum to work out on the screen: " << SumShown(*form);
+        return answer ? static_cast<int>(*answer) : -1;
     }
     void TypeAnswer(int answer) {
         const std::string digits = std::to_string(answer);

@@ -74,7 +74,7 @@ TEST_P(QuickTaps, CloseEveryBoxOfAWonRun) {
         StartByMouse();
         for (int problem = 0; problem < 2; ++problem) {
             NewProblemByMouse();
-            TypeAnswer(State().ExpectedAnswer);
+            TypeAnswer(RightAnswer());
             CheckByMouse();
         }
         ASSERT_TRUE(WaitUntil([&] { return Screen().StartCaption == "もういちど"; }, 60000)) << "run " << run;

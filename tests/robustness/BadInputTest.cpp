@@ -25,6 +25,7 @@
 #include "IniFile.h"
 #include "Invariants.h"
 #include "NumberText.h"
+#include "SettingsFileLines.h"
 #include "WindowFixture.h"
 #include "WindowRules.h"
 
@@ -103,7 +104,7 @@ TEST_F(BadInput, AnAnswerOfAHundredThousandDigitsIsRefusedAndTheWindowGoesOn) {
     // The child wipes the answer and goes on with the same problem.
     QuickClick(Key(11));
     EXPECT_EQ(Text("Label10"), "");
-    QuickType(std::to_string(form->Engine().State().ExpectedAnswer));
+    QuickType(RightAnswer());
     QuickClick(Find("Button2"));
     EXPECT_EQ(Text("Label19"), "せいかい");
     EXPECT_EQ(Text("Label17"), "1てん");
@@ -160,6 +161,8 @@ struct BadFile {
     const char* minutes;
     // True when closing cannot write the settings and must say so.
     bool saveFails;
+    // Otherwise the program's lines that the file holds after closing, in their order.
+    std::vector<std::string> programLines;
 };
 
 std::string RandomBytes(std::size_t count) {
@@ -189,16 +192,37 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 
 // A line the program writes: the header of one of its sections, or a value of one of its keys.
 bool IsTheProgramsLine(const std::string& line) {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> cp932;
-        for (const char* name : {"mondaisuu", "seigenjikan", "syurui", "kigou", "namae", "減点の有無", "倍率の設定",
-                                 "繰無足算", "繰有足算", "混合足算", "繰無引算", "繰有引算", "混合引算", "掛算"})
-            cp932.push_back(EncodeCp932(name));
-        return cp932;
+    static const std::vector<std::string> starts = [] {
+        std::vector<std::string> headersAndKeys;
+        for (const std::string& written : SettingsLines({}))
+            headersAndKeys.push_back(written.front() == '[' ? written : written.substr(0, written.find('=') + 1));
+        return headersAndKeys;
     }();
-    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-        return line == "[" + name + "]" || line.rfind(name + "=", 0) == 0;
+    return std::any_of(starts.begin(), starts.end(), [&](const std::string& start) {
+        return start.front() == '[' ? line == start : line.rfind(start, 0) == 0;
     });
+}
+
+std::vector<std::string> TheProgramsLines(const std::string& bytes) {
+    std::vector<std::string> lines = LinesOf(bytes);
+    std::erase_if(lines, [](const std::string& line) { return !IsTheProgramsLine(line); });
+    return lines;
+}
+
+// What closing writes after "ＯＫ！" with the name たろう, the other values a first start's.
+FileValues Closing(const char* problemCount = "2", const char* timeLimit = "60") {
+    FileValues values;
+    values.problemCount = problemCount;
+    values.timeLimit = timeLimit;
+    values.name = "\x82\xBD\x82\xEB\x82\xA4";  // たろう
+    return values;
+}
+
+// A section that was in the file keeps its place; the others follow it in their order.
+std::vector<std::string> NameSectionFirst(std::vector<std::string> lines) {
+    const auto header = std::find(lines.begin(), lines.end(), "[namae]");
+    std::rotate(lines.begin(), header, header + 2);
+    return lines;
 }
 
 // Every line of `before` that the program does not write is in `after`, in its order.
@@ -227,14 +251,21 @@ std::string TenMegabyteLine() {
 
 TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatItHolds) {
     const BadFile files[] = {
-        {"random bytes", [](const auto& file) { WriteBytes(file, RandomBytes(1 << 20)); }, nullptr, nullptr, false},
-        {"50 MB", [](const auto& file) { WriteBytes(file, FiftyMegabytes()); }, "5", "3", false},
-        {"one line of 10 MB", [](const auto& file) { WriteBytes(file, TenMegabyteLine()); }, "2", "1", false},
-        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, "2", "1", true},
+        {"random bytes", [](const auto& file) { WriteBytes(file, RandomBytes(1 << 20)); }, nullptr, nullptr, false,
+         SettingsLines(Closing())},
+        {"50 MB", [](const auto& file) { WriteBytes(file, FiftyMegabytes()); }, "5", "3", false,
+         SettingsLines(Closing("5", "180"))},
+        {"one line of 10 MB", [](const auto& file) { WriteBytes(file, TenMegabyteLine()); }, "2", "1", false,
+         NameSectionFirst(SettingsLines(Closing()))},
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, "2", "1", true, {}},
         {"a dangling link", [](const auto& file) { std::filesystem::create_symlink("elsewhere.ini", file); }, "2", "1",
-         false},
+         false, SettingsLines(Closing())},
         {"a dangling link into a missing folder",
-         [](const auto& file) { std::filesystem::create_symlink("missing/parumin.ini", file); }, "2", "1", true},
+         [](const auto& file) { std::filesystem::create_symlink("missing/parumin.ini", file); },
+         "2",
+         "1",
+         true,
+         {}},
     };
     for (const BadFile& bad : files) {
         SCOPED_TRACE(bad.what);
@@ -259,10 +290,9 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         QuickClick(Key(12));
         for (int i = 0; i < state.ProblemCount; ++i) {
             QuickClick(Find("Button1"));
-            QuickType(std::to_string(state.ExpectedAnswer));
+            QuickType(RightAnswer());
             QuickClick(Find("Button2"));
         }
-        const StoredSettings closing = form->Engine().CurrentSettings("たろう");
         boxes.clear();
         form->close();
 
@@ -276,12 +306,10 @@ TEST_F(BadInput, ASettingsFileNoProgramWroteStartsTheWindowAndClosingKeepsWhatIt
         } else {
             EXPECT_EQ(boxes.size(), 1u);
             // Every line the program does not write stays as it was, however many there are,
-            // and the file gives back what the window held when it closed.
+            // and the program's own lines hold what the window held when it closed.
             const std::string after = ReadBytes(SettingsPath());
             EXPECT_EQ(LinesLost(before, after), Texts{});
-            StoredSettings saved;
-            LoadSettings(SettingsPath(), saved);
-            EXPECT_EQ(saved, closing);
+            EXPECT_EQ(TheProgramsLines(after), bad.programLines);
         }
         // A link stays a link (its target is written), a folder stays a folder.
         EXPECT_EQ(std::filesystem::is_symlink(SettingsPath()), link);
@@ -326,7 +354,7 @@ TEST_F(BadInput, AMultiplierWithTwoSignsIsNoNumber) {
     QuickClick(Key(12));
     for (int i = 0; i < 2; ++i) {
         QuickClick(Find("Button1"));
-        QuickType(std::to_string(form->Engine().State().ExpectedAnswer));
+        QuickType(RightAnswer());
         QuickClick(Find("Button2"));
     }
     EXPECT_EQ(boxes, (std::vector<Box>{{MessageKind::Message, "ゴール、おめでとう！たろうさん"},

@@ -18,11 +18,9 @@
 #include <fstream>
 #include <functional>
 
-#include "AtomicFile.h"
+#include "AnswerOnScreen.h"
 #include "ColorButton.h"
 #include "FormLookup.h"
-#include "Settings.h"
-#include "SettingsReadBack.h"
 #include "Unit2.h"
 #include "WindowRules.h"
 
@@ -68,6 +66,109 @@ const KeySpec kKeys[] = {
     {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
 };
 
+// The code page 932 bytes of every character the monkey may meet beyond plain ASCII: in the
+// kinds' titles and signs, in the texts it types or commits and in the files it writes.
+struct Cp932Char {
+    char32_t c;
+    const char* bytes;
+};
+constexpr Cp932Char kCp932Chars[] = {
+    {U'く', "\x82\xAD"}, {U'り', "\x82\xE8"}, {U'あ', "\x82\xA0"}, {U'が', "\x82\xAA"}, {U'な', "\x82\xC8"},
+    {U'し', "\x82\xB5"}, {U'の', "\x82\xCC"}, {U'た', "\x82\xBD"}, {U'ざ', "\x82\xB4"}, {U'ん', "\x82\xF1"},
+    {U'い', "\x82\xA2"}, {U'ろ', "\x82\xEB"}, {U'さ', "\x82\xB3"}, {U'ひ', "\x82\xD0"}, {U'き', "\x82\xAB"},
+    {U'２', "\x82\x51"}, {U'け', "\x82\xAF"}, {U'１', "\x82\x50"}, {U'か', "\x82\xA9"}, {U'ぱ', "\x82\xCF"},
+    {U'る', "\x82\xE9"}, {U'み', "\x82\xDD"}, {U'ン', "\x83\x93"}, {U'漢', "\x8A\xBF"}, {U'ﾌ', "\xCC"},
+    {U'ﾟ', "\xDF"},      {U'う', "\x82\xA4"}, {U'は', "\x82\xCD"}, {U'こ', "\x82\xB1"}, {U'ら', "\x82\xE7"},
+    {U'　', "\x81\x40"}, {U'も', "\x82\xE0"}, {U'＋', "\x81\x7B"}, {U'－', "\x81\x7C"}, {U'Ｘ', "\x82\x77"},
+};
+
+// A text the window shows, in the bytes the settings file must hold for it; nothing when it
+// holds a character the monkey never gave it.
+std::optional<std::string> InCp932(const QString& text) {
+    std::string bytes;
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x20 && c < 0x7F) {  // printable ASCII is the same in code page 932
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        const auto* found = std::find_if(std::begin(kCp932Chars), std::end(kCp932Chars),
+                                         [c](const Cp932Char& known) { return known.c == c; });
+        if (found == std::end(kCp932Chars)) return std::nullopt;
+        bytes += found->bytes;
+    }
+    return bytes;
+}
+
+// What the menu items for the settings set, written out as the menus' tables give them.
+struct MenuSetting {
+    const char* item;
+    const char* problemCount;  // or nullptr
+    const char* timeLimit;     // seconds, or nullptr
+    const char* minutes;       // what the window then shows for the time limit
+    const std::string* penalty;
+};
+const MenuSetting kMenuSettings[] = {
+    {"N10", nullptr, "60", "1", nullptr},
+    {"N11", nullptr, "180", "3", nullptr},
+    {"N12", nullptr, "300", "5", nullptr},
+    {"N23", nullptr, "420", "7", nullptr},
+    {"N13", nullptr, "600", "10", nullptr},
+    {"N24", nullptr, "900", "15", nullptr},
+    {"N32", nullptr, "1200", "20", nullptr},
+    {"N33", nullptr, "1500", "25", nullptr},
+    {"N14", "2", nullptr, nullptr, nullptr},
+    {"N15", "5", nullptr, nullptr, nullptr},
+    {"N26", "10", nullptr, nullptr, nullptr},
+    {"N16", "15", nullptr, nullptr, nullptr},
+    {"N17", "20", nullptr, nullptr, nullptr},
+    {"N25", "25", nullptr, nullptr, nullptr},
+    {"N18", "30", nullptr, nullptr, nullptr},
+    {"N27", "40", nullptr, nullptr, nullptr},
+    {"N29", nullptr, nullptr, nullptr, &cp932::kPenaltyOn},
+    {"N30", nullptr, nullptr, nullptr, &cp932::kPenaltyOff},
+};
+
+// A multiplier as reading gives it back: without the blanks around it (the multiplication's
+// reset value "1.5 " comes back as "1.5").
+std::string WithoutBlanksAround(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A name whose value the file gives back unchanged: no blank or quote at either end.
+bool ComesBackUnchanged(const std::string& text) {
+    const auto plain = [](char c) { return c != ' ' && c != '\t' && c != '"' && c != '\''; };
+    return text.empty() || (plain(text.front()) && plain(text.back()));
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Where two files part, line by line, for the report.
+std::string FirstDifference(const std::string& expected, const std::string& found) {
+    std::size_t at = 0;
+    while (at < expected.size() && at < found.size() && expected[at] == found[at]) ++at;
+    const std::size_t lineStart = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+    auto shown = [&](const std::string& bytes) {
+        if (from >= bytes.size()) return std::string("the end of the file");
+        std::string escaped;
+        for (const unsigned char c : bytes.substr(from, 60)) {
+            if (c >= 0x20 && c < 0x7F) {
+                escaped += static_cast<char>(c);
+            } else {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                escaped += hex;
+            }
+        }
+        return "\"" + escaped + "\"";
+    };
+    return "at byte " + std::to_string(at) + ": there should be " + shown(expected) + ", the file has " + shown(found);
+}
+
 bool TakesInputMethod(QObject* object) {
     if (!object) return false;
     QInputMethodQueryEvent query(Qt::ImEnabled);
@@ -96,6 +197,7 @@ Monkey::Monkey(std::uint64_t seed, std::filesystem::path settingsFile)
         if (!menu || QThread::currentThread()->loopLevel() == 0) return;
         m_event += " (a menu came up and waited; Escape closed it)";
         QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        ++m_report.windowEvents.keys;
     });
     m_menuCloser.start();
     m_otherProgram = std::make_unique<QWidget>();
@@ -111,26 +213,31 @@ Monkey::~Monkey() {
 
 // A parent edits the settings file between two uses of the program: a short race, values
 // only an edit gives (no time limit, no problems, an unknown kind, multipliers that are no
-// number or too big), or a long name.
+// number or too big), or a long name. The monkey writes the whole file itself, line by line.
 void Monkey::EditSettingsFile() {
-    StoredSettings values;
-    LoadSettings(m_settingsFile, values);
+    FileValues& values = m_inFile;
     std::string edit;
     switch (Draw(8)) {
-        case 0: values.ProblemCount = 2, values.TimeLimit = 10, edit = "a ten-second race"; break;
-        case 1: values.TimeLimit = 0, edit = "no time limit"; break;
-        case 2: values.ProblemCount = 0, edit = "no problems"; break;
-        case 3:
-            values.KindTitle = "ぱるみん", values.OperatorSign = Draw(2) ? "Ｘ" : "＋", edit = "an unknown kind";
+        case 0:
+            values.problemCount = "2", values.timeLimit = "10", m_inFileMinutes = "0", edit = "a ten-second race";
             break;
-        case 4: values.Multipliers.fill(Draw(2) ? "abc" : "1e300"), edit = "multipliers that give no bonus"; break;
-        case 5: values.Multipliers.fill("2e7"), edit = "multipliers of twenty million"; break;
-        case 6: values.Name = std::string(1100, 'a') + "あいう", edit = "a long name"; break;
-        default: values.ProblemCount = 5, values.TimeLimit = 60, edit = "five problems in a minute"; break;
+        case 1: values.timeLimit = "0", m_inFileMinutes = "0", edit = "no time limit"; break;
+        case 2: values.problemCount = "0", edit = "no problems"; break;
+        case 3:
+            values.kindTitle = "\x82\xCF\x82\xE9\x82\xDD\x82\xF1";                        // ぱるみん
+            values.sign = Draw(2) ? "\x82\x77" : cp932::kPlus, edit = "an unknown kind";  // Ｘ or ＋
+            break;
+        case 4: values.multipliers.fill(Draw(2) ? "abc" : "1e300"), edit = "multipliers that give no bonus"; break;
+        case 5: values.multipliers.fill("2e7"), edit = "multipliers of twenty million"; break;
+        case 6:  // 1,100 "a" and あいう
+            values.name = std::string(1100, 'a') + "\x82\xA0\x82\xA2\x82\xA4", edit = "a long name";
+            break;
+        default:
+            values.problemCount = "5", values.timeLimit = "60", m_inFileMinutes = "1";
+            edit = "five problems in a minute";
+            break;
     }
-    std::string old;
-    if (auto bytes = ReadFileBytes(m_settingsFile)) old = *bytes;
-    std::ofstream(m_settingsFile, std::ios::binary | std::ios::trunc) << WriteSettingsInto(old, values);
+    std::ofstream(m_settingsFile, std::ios::binary | std::ios::trunc) << SettingsFile(values);
     Note("the settings file is edited: " + edit);
 }
 
@@ -143,6 +250,11 @@ void Monkey::Open() {
     QObject::connect(MenuItemNamed(*m_form, "N5"), &QAction::triggered, m_form.get(), [this] { m_quitChosen = true; });
     m_form->Clock().installEventFilter(&m_clockGate);
     m_form->ShowCentred();
+    // The program starts with what the file holds.
+    m_chosen = m_inFile;
+    for (std::string& multiplier : m_chosen.multipliers) multiplier = WithoutBlanksAround(multiplier);
+    m_chosenMinutes = m_inFileMinutes;
+    NoteMenuChoices();
 
     // The operations that may change Points, and the clicks of the colour keys, are noted
     // as they run.
@@ -190,12 +302,22 @@ void Monkey::Open() {
     QCoreApplication::processEvents();
 }
 
-MonkeyReport Monkey::Run(long events) {
-    for (long i = 0; i < events && m_report.failure.empty(); ++i) {
+// The settings that the menu items choose, noted as the monkey's events choose them.
+void Monkey::NoteMenuChoices() {
+    for (const MenuSetting& setting : kMenuSettings)
+        QObject::connect(MenuItemNamed(*m_form, setting.item), &QAction::triggered, m_form.get(), [this, &setting] {
+            if (setting.problemCount) m_chosen.problemCount = setting.problemCount;
+            if (setting.timeLimit) m_chosen.timeLimit = setting.timeLimit, m_chosenMinutes = setting.minutes;
+            if (setting.penalty) m_chosen.penalty = *setting.penalty;
+        });
+}
+
+MonkeyReport Monkey::Run(long windowEvents) {
+    while (m_report.windowEvents.Total() < windowEvents && m_report.failure.empty()) {
         for (std::uint64_t& draw : m_draws) draw = m_random();
         m_nextDraw = 0;
         OneEvent();
-        ++m_report.events;
+        ++m_report.steps;
     }
     CloseMenus();
     return m_report;
@@ -250,8 +372,6 @@ void Monkey::OneEvent() {
 
 void Monkey::BeginEvent() {
     m_before = Snapshot();
-    const QString nameBox = static_cast<QLineEdit*>(ControlNamed(*m_form, "Edit1"))->text();
-    m_closingSettings = m_form->Engine().CurrentSettings(nameBox.toStdString());
     m_quitChosen = false;
     m_operations.clear();
     m_pendingCheck.reset();
@@ -332,7 +452,8 @@ void Monkey::Check() {
 
 void Monkey::Fail(std::vector<std::string> broken) {
     Note(m_event);
-    m_report.failure.push_back("after event " + std::to_string(m_report.events) + ": " + m_event);
+    m_report.failure.push_back("after step " + std::to_string(m_report.steps) + " (" +
+                               std::to_string(m_report.windowEvents.Total()) + " window events): " + m_event);
     for (std::string& rule : broken) m_report.failure.push_back("broken: " + rule);
     m_report.failure.push_back("the events before it, oldest first:");
     for (const std::string& recent : m_recent) m_report.failure.push_back("  " + recent);
@@ -377,10 +498,9 @@ void Monkey::Close() {
     CheckClosingAndStartAgain();
 }
 
-// The window closed: the farewell came first and alone, the file holds what the window had when
-// the event began, and the program starts again from that file.
+// The window closed: the farewell came first and alone, the file holds what the window had, and
+// the program starts again from that file.
 void Monkey::CheckClosingAndStartAgain() {
-    const StoredSettings& closing = m_closingSettings;
     ++m_report.restarts;
     std::vector<std::string> broken;
     if (!m_closed || m_form->isVisible()) broken.push_back("the window did not close");
@@ -390,25 +510,69 @@ void Monkey::CheckClosingAndStartAgain() {
         m_shown.front().compare(m_shown.front().size() - farewellEnd.size(), farewellEnd.size(), farewellEnd) == 0;
     if (!farewell) broken.push_back("closing showed no farewell first");
     if (m_shown.size() != 1) broken.push_back("closing showed " + std::to_string(m_shown.size()) + " boxes");
-    StoredSettings saved;
-    saved.ProblemCount = saved.TimeLimit = -1;
-    LoadSettings(m_settingsFile, saved);
-    if (saved != AsReadBack(closing)) broken.push_back("the settings file does not hold what the closing window had");
+    for (std::string& rule : BrokenSettingsFile()) broken.push_back(std::move(rule));
 
     Note(m_event);
     m_shown.clear();
     if (Draw(2) == 0) EditSettingsFile();
     m_form.reset();
     Open();
-    StoredSettings inFile;
-    LoadSettings(m_settingsFile, inFile);
-    if (m_form->Engine().CurrentSettings(inFile.Name) != inFile)
-        broken.push_back("the program started again with other settings than the file holds");
-    if (m_form->Engine().State().Points != 0) broken.push_back("the program started again with points");
+    for (std::string& rule : BrokenStartFromFile()) broken.push_back(std::move(rule));
     const DrillSnapshot reopened = Snapshot();
     for (std::string& rule : BrokenStateRules(reopened.State, reopened.Screen)) broken.push_back(std::move(rule));
     for (std::string& rule : BrokenWindowRules(*m_form)) broken.push_back(std::move(rule));
     if (!broken.empty()) Fail(std::move(broken));
+}
+
+// The file the closed window wrote holds, line by line, what the monkey chose and what the
+// window showed as it closed: the problem count, time limit and penalty from the file it started
+// with and the menu items chosen since; the kind, the sign and the name box as shown; the
+// multipliers as the bonus panel shows them, or as the file gave them when the panel was never
+// made.
+std::vector<std::string> Monkey::BrokenSettingsFile() {
+    std::vector<std::string> broken;
+    FileValues expected = m_chosen;
+    const auto shown = [&](const char* name, const QString& text, std::string& into) {
+        if (const std::optional<std::string> bytes = InCp932(text))
+            into = *bytes;
+        else
+            broken.push_back(std::string(name) + " shows \"" + text.toStdString() +
+                             "\", which the monkey never gave it");
+    };
+    shown("Label18", LabelText("Label18"), expected.kindTitle);
+    shown("Label8", LabelText("Label8"), expected.sign);
+    shown("Edit1", NameBoxText(), expected.name);
+    if (ControlNamed(*m_form, "Panel7"))
+        for (std::size_t i = 0; i < kKindWidgets.size(); ++i) {
+            const char* label = kKindWidgets[i].multiplierLabel;
+            shown(label, LabelText(label), expected.multipliers[i]);
+        }
+    const std::string file = SettingsFile(expected);
+    const std::string found = FileBytes(m_settingsFile);
+    if (found != file)
+        broken.push_back("the settings file differs from what the window had " + FirstDifference(file, found));
+    m_inFile = expected;
+    m_inFileMinutes = m_chosenMinutes;
+    return broken;
+}
+
+// The window started again shows what the file holds: the problem count and the minutes, the
+// kind and its sign, the name in the box (unless blanks or quotes around it are dropped on
+// reading), and no points yet.
+std::vector<std::string> Monkey::BrokenStartFromFile() {
+    std::vector<std::string> broken;
+    const auto expect = [&](const char* name, const QString& text, const std::string& bytes) {
+        if (InCp932(text) != bytes)
+            broken.push_back("the program started again with " + std::string(name) + " showing \"" +
+                             text.toStdString() + "\" for a file that holds another value");
+    };
+    expect("Label11", LabelText("Label11"), m_inFile.problemCount);
+    expect("Label12", LabelText("Label12"), m_inFileMinutes);
+    expect("Label18", LabelText("Label18"), m_inFile.kindTitle);
+    expect("Label8", LabelText("Label8"), m_inFile.sign);
+    if (ComesBackUnchanged(m_inFile.name)) expect("Edit1", NameBoxText(), m_inFile.name);
+    if (LabelText("Label17") != QStringLiteral("ポイント")) broken.push_back("the program started again with points");
+    return broken;
 }
 
 // ---- The events ----
@@ -445,14 +609,16 @@ void Monkey::OtherMouse() {
     switch (Draw(6)) {
         case 0:
             m_event = "right click on " + on;
-            Press(target, at, Qt::RightButton);
+            if (Press(target, at, Qt::RightButton)) ++m_report.windowEvents.rightClicks;
             Release(target, at, Qt::RightButton);
             break;
         case 1:
             // The window system reports the second press as a double-click.
             m_event = "double click on " + on;
-            if (QWindow* window = WindowToPress(target))
+            if (QWindow* window = WindowToPress(target)) {
                 QTest::mouseDClick(window, Qt::LeftButton, {}, target->mapTo(target->window(), at));
+                ++m_report.windowEvents.doubleClicks;
+            }
             break;
         case 2: {
             // Two quick taps a few pixels apart, quicker than a double-click: on two
@@ -466,31 +632,31 @@ void Monkey::OtherMouse() {
         }
         case 3:
             m_event = "left press on " + on + ", released at " + PointText(away);
-            Press(target, at, Qt::LeftButton);
+            if (Press(target, at, Qt::LeftButton)) ++m_report.windowEvents.pressesReleasedElsewhere;
             Release(target, away, Qt::LeftButton);
             break;
         case 4:
             m_event = "right press on " + on + ", released at " + PointText(away);
-            Press(target, at, Qt::RightButton);
+            if (Press(target, at, Qt::RightButton)) ++m_report.windowEvents.pressesReleasedElsewhere;
             Release(target, away, Qt::RightButton);
             break;
         default:
             // A drag along whatever lies there, such as a race bar.
             m_event = "drag on " + on + " to " + PointText(away);
-            Press(target, at, Qt::LeftButton);
+            if (Press(target, at, Qt::LeftButton)) ++m_report.windowEvents.drags;
             for (int step = 1; step <= 4; ++step) MoveTo(target, at + (away - at) * step / 4);
             Release(target, away, Qt::LeftButton);
             break;
     }
 }
 
-// A child who knows the answer: the next digit of it, then the check; a new problem when
-// one is offered; the start key when nothing else is.
+// A child who knows the answer, worked out from the sum on show: the next digit of it, then the
+// check; a new problem when one is offered; the start key when nothing else is.
 void Monkey::HelpfulClick() {
-    const TDrillState& s = m_form->Engine().State();
-    const DrillScreen& screen = m_form->Engine().Screen();
-    const std::string answer = std::to_string(s.ExpectedAnswer);
-    const std::string& typed = s.AnswerText;
+    const DrillScreen screen = ScreenAsSeen(*m_form);
+    const std::optional<std::int64_t> right = RightAnswerShown(*m_form);
+    const std::string answer = right ? std::to_string(*right) : "";
+    const std::string typed = screen.AnswerDisplay == "？" ? "" : screen.AnswerDisplay;
     std::string name;
     if (screen.DigitKeysEnabled) {
         const bool onTheWay =
@@ -517,7 +683,7 @@ void Monkey::HelpfulClick() {
 
 // A child who presses digit keys again and again, then the check key: long answers.
 void Monkey::MashDigits() {
-    const DrillScreen& screen = m_form->Engine().Screen();
+    const DrillScreen screen = ScreenAsSeen(*m_form);
     if (!screen.DigitKeysEnabled) {
         HelpfulClick();
         return;
@@ -542,6 +708,7 @@ void Monkey::Tick() {
     QTimerEvent tick(clock.timerId());
     QCoreApplication::sendEvent(&clock, &tick);
     m_clockGate.open = false;
+    ++m_report.ticks;
 }
 
 void Monkey::Menu() {
@@ -621,7 +788,8 @@ void Monkey::HoldKey() {
     m_event = std::string("holds ") + key.name + " (" + std::to_string(repeats) + (pairs ? " X11" : " other") +
               " repeats) on " + NameOf(FocusedControl());
     m_heldKey = true;
-    ++m_report.heldKeys;
+    ++m_report.windowEvents.heldKeys;
+    m_report.windowEvents.keyRepeats += repeats;
     const QString text = QString::fromUtf8(key.text);
     QTest::simulateEvent(window, true, key.key, key.modifiers, text, false);
     for (int i = 0; i < repeats; ++i) {
@@ -654,6 +822,7 @@ void Monkey::TypeName() {
             QInputMethodEvent event;
             event.setCommitString(word);
             QCoreApplication::sendEvent(target, &event);
+            ++m_report.inputMethodCommits;
             break;
         }
         default:
@@ -716,10 +885,11 @@ QWindow* Monkey::WindowToPress(QWidget* target) {
     return top->windowHandle();
 }
 
-void Monkey::Press(QWidget* target, QPoint local, Qt::MouseButton button) {
+bool Monkey::Press(QWidget* target, QPoint local, Qt::MouseButton button) {
     QWidget* top = target->window();
-    if (!WindowToPress(target)) return;
+    if (!WindowToPress(target)) return false;
     QTest::mousePress(top->windowHandle(), button, {}, target->mapTo(top, local));
+    return true;
 }
 
 // A release off the window comes at its edge: the window has grabbed the pointer.
@@ -740,12 +910,13 @@ void Monkey::MoveTo(QWidget* target, QPoint local) {
 }
 
 void Monkey::Click(QWidget* target, QPoint local) {
-    Press(target, local, Qt::LeftButton);
+    if (Press(target, local, Qt::LeftButton)) ++m_report.windowEvents.clicks;
     Release(target, local, Qt::LeftButton);
 }
 
 void Monkey::Tap(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (!window) return;
+    ++m_report.windowEvents.keys;
     QTest::simulateEvent(window, true, key, modifiers, text, false);
     // The release goes to whichever window is active now: a key may have closed a window.
     QTest::simulateEvent(KeyWindow(), false, key, modifiers, text, false);
@@ -761,6 +932,12 @@ QWindow* Monkey::KeyWindow() {
 }
 
 QWidget* Monkey::FocusedControl() const { return QApplication::focusWidget(); }
+
+QString Monkey::LabelText(const char* name) const {
+    return static_cast<const QLabel*>(ControlNamed(*m_form, name))->text();
+}
+
+QString Monkey::NameBoxText() const { return static_cast<const QLineEdit*>(ControlNamed(*m_form, "Edit1"))->text(); }
 
 TAboutBox* Monkey::AboutBox() const { return m_form->findChild<TAboutBox*>(); }
 

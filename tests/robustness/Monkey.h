@@ -12,9 +12,13 @@
 // it does during a run). After every event the drill's invariants are checked on what the
 // window shows, with the window's own rules.
 //
-// The clock ticks only when the monkey says so: ticks of the real timer are held back, so the
-// same seed gives the same stream of events (the problems themselves are drawn from the time
-// of day, as in the game).
+// The clock ticks only when the monkey says so, through its timer: ticks of the real timer are
+// held back, so the same seed gives the same stream of events (the problems themselves are
+// drawn from the time of day, as in the game). Ticks are no window events and are counted apart.
+//
+// The monkey knows what the settings file must hold from what it did itself: the file it wrote
+// between two uses, the menu items it chose, and what the window shows (the name in the box, the
+// kind, the multipliers); at every close it compares the file's bytes with those lines.
 
 #include <QObject>
 #include <QPoint>
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "Invariants.h"
+#include "SettingsFileLines.h"
 #include "Unit1.h"
 
 class QAction;
@@ -40,14 +45,33 @@ class TAboutBox;
 
 namespace parumin::testing {
 
+// The mouse and key events sent to the windows through QTest, as the window system sends them.
+struct WindowEvents {
+    long clicks = 0;                    // left button pressed and released on one spot
+    long rightClicks = 0;               // the same with the right button
+    long doubleClicks = 0;              // a press that the window system reports as a double-click
+    long pressesReleasedElsewhere = 0;  // left or right
+    long drags = 0;                     // pressed, moved in four steps, released
+    long keys = 0;                      // a key pressed and released
+    long heldKeys = 0;                  // pressed, repeated by the desktop, released
+    long keyRepeats = 0;                // the desktop's repeats within the held keys
+
+    long Total() const {
+        return clicks + rightClicks + doubleClicks + pressesReleasedElsewhere + drags + keys + heldKeys;
+    }
+};
+
 struct MonkeyReport {
-    long events = 0;
-    long wins = 0;  // goal messages followed by the win
+    WindowEvents windowEvents;
+    long steps = 0;  // the child's turns: each sends window events, ticks the clock, or both
+    // Besides the window events:
+    long ticks = 0;               // one second of the clock, through its timer
+    long inputMethodCommits = 0;  // text an input method hands to the focused control
+    long focusChanges = 0;        // another window took the focus, or gave it back
+    long wins = 0;                // goal messages followed by the win
     long timeOuts = 0;
     long errorBoxes = 0;
     long restarts = 0;                 // the program closed and started again
-    long heldKeys = 0;                 // keys held long enough to repeat
-    long focusChanges = 0;             // another window took the focus, or gave it back
     std::vector<std::string> failure;  // what broke, and the events that led to it; empty when none
 };
 
@@ -65,7 +89,8 @@ public:
     Monkey(std::uint64_t seed, std::filesystem::path settingsFile);
     ~Monkey();
 
-    MonkeyReport Run(long events);
+    // Runs until this many window events have been sent, or something broke.
+    MonkeyReport Run(long windowEvents);
 
 private:
     struct MenuEntry;
@@ -74,6 +99,11 @@ private:
     void EditSettingsFile();
     void Close();
     void CheckClosingAndStartAgain();
+    std::vector<std::string> BrokenSettingsFile();
+    std::vector<std::string> BrokenStartFromFile();
+    void NoteMenuChoices();
+    QString LabelText(const char* name) const;
+    QString NameBoxText() const;
     void OneEvent();
     void BeginEvent();
     void Check();
@@ -97,7 +127,7 @@ private:
     // Delivery, through the window that holds the control.
     QWindow* WindowToPress(QWidget* target);
     void Click(QWidget* target, QPoint local);
-    void Press(QWidget* target, QPoint local, Qt::MouseButton button);
+    bool Press(QWidget* target, QPoint local, Qt::MouseButton button);
     void Release(QWidget* target, QPoint local, Qt::MouseButton button);
     void MoveTo(QWidget* target, QPoint local);
     void Tap(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text);
@@ -137,9 +167,18 @@ private:
     QTimer m_menuCloser;
     std::vector<MenuEntry> m_menu;
     bool m_closed = false;
-    bool m_quitChosen = false;         // "しゅうりょう" was chosen during the event
-    StoredSettings m_closingSettings;  // what closing now would save
+    bool m_quitChosen = false;  // "しゅうりょう" was chosen during the event
     bool m_welcomeGone = false;
+
+    // What the settings file holds, as the monkey knows it: the file it wrote, or the one it
+    // found the program had written at the last close; and the minutes the window shows for it.
+    FileValues m_inFile;
+    std::string m_inFileMinutes = "1";
+    // What the program holds now that no label shows in full, from the file it started with and
+    // the menu items chosen since: the problem count, the time limit in seconds with the minutes
+    // it shows, the penalty mode, and the multipliers while the bonus panel is not made.
+    FileValues m_chosen;
+    std::string m_chosenMinutes;
 
     // An operation that may change Points, with the state it began in and the number of
     // boxes shown before it.

@@ -13,6 +13,7 @@
 #include "Cp932.h"
 #include "Failure.h"
 #include "FirstFile.h"
+#include "SettingsFileLines.h"
 #include "TempFolder.h"
 
 namespace parumin {
@@ -52,6 +53,17 @@ TEST(Settings, EveryValueComesBackFromTheFile) {
     saved.PenaltyText = "減点なし";
     saved.Multipliers = {"5", "0.25", "any text", "", "1.75", "=;[x]", "1.5"};
     SaveSettings(file, saved);
+    testing::FileValues written;
+    written.problemCount = "40";
+    written.timeLimit = "-7";
+    written.kindTitle =  // ２けたX１けたのかけざん
+        "\x82\x51\x82\xAF\x82\xBD"
+        "X"
+        "\x82\x50\x82\xAF\x82\xBD\x82\xCC\x82\xA9\x82\xAF\x82\xB4\x82\xF1";
+    written.sign = "\x82\x77";  // Ｘ
+    written.penalty = testing::cp932::kPenaltyOff;
+    written.multipliers = {"5", "0.25", "any text", "", "1.75", "=;[x]", "1.5"};
+    EXPECT_EQ(ReadBytes(file), testing::SettingsFile(written));
 
     StoredSettings loaded;
     loaded.Name = "not empty";  // an empty stored name is a value, not a missing one

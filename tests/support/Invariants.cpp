@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "NumberText.h"
+#include "SumShown.h"
 
 namespace parumin {
 
@@ -161,10 +162,15 @@ const char* ActionName(PointsAction action) {
     return "an operation";
 }
 
-PointsChange CheckedAnswer(const TDrillState& s) {
+// The answer is judged right or wrong from the numbers on show, the title and the sign (which
+// the window's rules hold their labels to), not by the drill's own answer key.
+PointsChange CheckedAnswer(const DrillSnapshot& before) {
+    const TDrillState& s = before.State;
     const std::optional<std::int32_t> value = ReadInt32(s.AnswerText);
     if (!value) return {0, "'" + s.AnswerText + "' は整数ではありません"};
-    if (*value != s.ExpectedAnswer) return {s.Solved > 0 && s.PenaltyText != kNoPenalty ? -1 : 0, ""};
+    const std::optional<std::int64_t> right = testing::AnswerToTheSumShown(
+        s.KindTitle, before.Screen.FirstOperandText, s.OperatorSign, before.Screen.SecondOperandText);
+    if (*value != right) return {s.Solved > 0 && s.PenaltyText != kNoPenalty ? -1 : 0, ""};
 
     PointsChange change{1, ""};
     const std::int64_t solved = std::min<std::int64_t>(std::int64_t{s.Solved} + 1, s.ProblemCount);
@@ -194,7 +200,7 @@ std::vector<std::string> BrokenStateRules(const TDrillState& state, const DrillS
 PointsChange ExpectedPointsChange(PointsAction action, const DrillSnapshot& before) {
     const TDrillState& s = before.State;
     switch (action) {
-        case PointsAction::Check: return CheckedAnswer(s);
+        case PointsAction::Check: return CheckedAnswer(before);
         case PointsAction::StartOrStop:
             // A stop takes back the points of the run; a start scores nothing.
             return {before.Screen.ClockRunning ? -std::int64_t{s.Solved} : 0, ""};

@@ -1,5 +1,8 @@
 #pragma once
-// Values as the next load of the settings file gives them back after a save wrote them.
+// Values as the next load of the settings file gives them back after a save wrote them, for the
+// settings fuzzer's round-trip property (save, load, save again). A round trip cannot see a
+// fault that the reader and the writer share; tests that check a written file compare its bytes
+// with the literal lines of SettingsFileLines.h instead.
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 
+#include "SettingsFileLines.h"
 #include "WindowFixture.h"
 
 namespace parumin::testing {
@@ -30,11 +31,11 @@ protected:
         commit.setCommitString(QString::fromUtf8(text));
         QApplication::sendEvent(Box(), &commit);
     }
-    // The name as the next start reads it from the file.
-    std::string NameReadBack() {
-        StoredSettings saved;
-        LoadSettings(SettingsPath(), saved);
-        return saved.Name;
+    // The file written at closing: a first start's, with this name in code page 932.
+    static std::string FileWithName(std::string name) {
+        FileValues values;
+        values.name = std::move(name);
+        return SettingsFile(values);
     }
 };
 
@@ -57,7 +58,7 @@ TEST_F(NameBoxTest, CharactersCodePage932CannotHoldAreRefusedHoweverTheyCome) {
     EXPECT_EQ(refusals.count(), 5);
 
     form->close();
-    EXPECT_EQ(NameReadBack(), "a野ｶ家①やまだ");
+    EXPECT_EQ(SettingsBytes(), FileWithName("a\x96\xEC\xB6\x89\xC6\x87\x40\x82\xE2\x82\xDC\x82\xBE"));
 }
 
 TEST_F(NameBoxTest, TheNameStopsAtTheBytesAReadGivesBackAndNeverInsideACharacter) {
@@ -72,21 +73,20 @@ TEST_F(NameBoxTest, TheNameStopsAtTheBytesAReadGivesBackAndNeverInsideACharacter
     Type("a");  // one more byte is 2,047
     Type("b");
     EXPECT_EQ(refusals.count(), 4);
-    std::string name;
-    for (int i = 0; i < 1023; ++i) name += "あ";
-    name += "a";
+    std::string name, bytes;
+    for (int i = 0; i < 1023; ++i) name += "あ", bytes += "\x82\xA0";
+    name += "a", bytes += "a";
     EXPECT_EQ(BoxText(), name);
 
     form->close();
-    EXPECT_EQ(NameReadBack(), name) << "the whole name comes back";
+    EXPECT_EQ(SettingsBytes(), FileWithName(bytes)) << "the whole name is written";
 }
 
 // A hand-edited file may hold a byte that is no character; the box shows it as a mark it
 // would refuse. The name stays editable, and left as it was it is saved byte for byte.
 TEST_F(NameBoxTest, AStoredNameWithAStrayByteStaysEditableAndComesBackUnchanged) {
-    StoredSettings stored;
-    stored.Name = "やま\xED\xB2\x82";  // a lone lead byte 0x82 at the end
-    WriteSettings(stored);
+    const std::string file = FileWithName("\x82\xE2\x82\xDC\x82");  // やま and a lone lead byte 0x82
+    WriteSettingsBytes(file);
     Open();
     QSignalSpy refusals(Box(), &QLineEdit::inputRejected);
     Box()->end(false);
@@ -95,7 +95,7 @@ TEST_F(NameBoxTest, AStoredNameWithAStrayByteStaysEditableAndComesBackUnchanged)
     EXPECT_TRUE(Box()->text().endsWith(QString::fromUtf8("だ")));
     QTest::keyClick(Box(), Qt::Key_Backspace);
     form->close();
-    EXPECT_EQ(NameReadBack(), stored.Name);
+    EXPECT_EQ(SettingsBytes(), file);
 }
 
 }  // namespace

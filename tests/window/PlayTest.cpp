@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "FormLookup.h"
+#include "SettingsFileLines.h"
 #include "WindowFixture.h"
 
 namespace parumin::testing {
@@ -119,11 +120,11 @@ TEST_F(WindowTest, ClosingSaysGoodbyeThenSavesTheSettings) {
     MenuItemNamed(*form, "N5")->trigger();  // "しゅうりょう" closes like the close box
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(BoxTexts(), (Texts{"はなこさん、またべんきょうしようね"}));
-    StoredSettings saved;
-    LoadSettings(SettingsPath(), saved);
-    EXPECT_EQ(saved.Name, "はなこ");
-    EXPECT_EQ(saved.PenaltyText, "減点なし");
-    EXPECT_EQ(saved.ProblemCount, 5);
+    FileValues saved;
+    saved.problemCount = "5";
+    saved.name = "\x82\xCD\x82\xC8\x82\xB1";  // はなこ
+    saved.penalty = cp932::kPenaltyOff;
+    EXPECT_EQ(SettingsBytes(), SettingsFile(saved));
 }
 
 TEST_F(WindowTest, AFailedSaveIsReportedOnceAndTheWindowStillCloses) {

@@ -1,6 +1,7 @@
 #include <QMenu>
 
 #include "FormLookup.h"
+#include "SettingsFileLines.h"
 #include "WindowFixture.h"
 
 namespace parumin::testing {
@@ -18,10 +19,7 @@ TEST_F(WindowTest, AFirstStartAsksForTheNameAndAnEmptyNameIsThePlayer) {
     EXPECT_EQ(Text("Label2"), "ﾌﾟﾚｲﾔｰ");
     form->close();
     EXPECT_EQ(BoxTexts(), (Texts{"ﾌﾟﾚｲﾔｰさん、またべんきょうしようね"}));
-    StoredSettings saved;
-    saved.Name = "not read";
-    LoadSettings(SettingsPath(), saved);
-    EXPECT_EQ(saved.Name, "");
+    EXPECT_EQ(SettingsBytes(), SettingsFile({}));  // "namae=" with nothing after it
 }
 
 TEST_F(WindowTest, AReturningChildIsGreetedByTheStoredName) {
@@ -44,18 +42,18 @@ TEST_F(WindowTest, ClosingOnTheWelcomePanelUsesTheStoredNameAndSavesTheBox) {
     form->close();
     EXPECT_EQ(BoxTexts(), (Texts{"さん、またべんきょうしようね"}));
 
-    StoredSettings stored;
-    stored.Name = "さぶろう";
-    WriteSettings(stored);
+    FileValues stored;
+    stored.name = "\x82\xB3\x82\xD4\x82\xEB\x82\xA4";  // さぶろう
+    WriteSettingsBytes(SettingsFile(stored));
     boxes.clear();
     Open();
     Find<QLineEdit>("Edit1")->clear();
     QTest::keyClicks(Find("Edit1"), "hanako");
     form->close();
     EXPECT_EQ(BoxTexts(), (Texts{"さぶろうさん、またべんきょうしようね"}));
-    StoredSettings saved;
-    LoadSettings(SettingsPath(), saved);
-    EXPECT_EQ(saved.Name, "hanako");
+    FileValues saved;
+    saved.name = "hanako";
+    EXPECT_EQ(SettingsBytes(), SettingsFile(saved));
 }
 
 TEST_F(WindowTest, TheAboutBoxOpensOnceAndComesToTheFront) {
@@ -86,6 +84,7 @@ TEST_F(WindowTest, ThePanelsMultiplierDecidesTheBonus) {
     Click(Key(12));
     SolveOnKeys();
     SolveOnKeys();
+    ASSERT_FALSE(boxes.empty()) << "two right answers reached no goal";
     EXPECT_EQ(BoxTexts().back(), "ボーナス0えんゲット！");  // 0.5 goes to the even 0
 }
 

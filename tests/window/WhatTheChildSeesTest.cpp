@@ -138,5 +138,40 @@ TEST_F(WhatTheChildSees, TheClockTheTimeBackAndTheTimeOut) {
     EXPECT_FALSE(form->Clock().isActive());
 }
 
+// Each kind, chosen from its menu, takes the answer that the sum on the screen asks for: the
+// numbers worked out as its title and sign say.
+TEST_F(WhatTheChildSees, EachKindTakesTheAnswerItsSumShows) {
+    struct Chosen {
+        const char* group;  // the submenu the item lies in, if any
+        const char* item;
+        const char* title;
+        const char* sign;
+    };
+    const Chosen kinds[] = {
+        {"N7", "N19", "くりあがりなしのたしざん", "＋"},  {"N7", "N20", "くりあがりありのたしざん", "＋"},
+        {"N7", "N31", "いろいろなたしざん", "＋"},        {"N8", "N21", "くりさがりなしのひきざん", "－"},
+        {"N8", "N22", "くりさがりありのひきざん", "－"},  {"N8", "N34", "いろいろなひきざん", "－"},
+        {nullptr, "N9", "２けたX１けたのかけざん", "Ｘ"},
+    };
+    Open();
+    ClickOn("Button3");
+    for (const Chosen& kind : kinds) {
+        SCOPED_TRACE(kind.title);
+        if (kind.group)
+            ChooseFromMenu({"File1", "N1", kind.group, kind.item});
+        else
+            ChooseFromMenu({"File1", "N1", kind.item});
+        EXPECT_EQ(Text("Label18") + " " + Text("Label8"), std::string(kind.title) + " " + kind.sign);
+        ClickOn(Key(12));
+        ClickOn("Button1");
+        const std::string answer = RightAnswer();
+        ASSERT_FALSE(answer.empty());
+        Answer(std::stoi(answer));
+        ClickOn("Button2");
+        EXPECT_EQ(Verdict(), "せいかい やったね") << Sum();
+        ClickOn(Key(12));  // the stop gives the menu back
+    }
+}
+
 }  // namespace
 }  // namespace parumin::testing

@@ -17,6 +17,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "AnswerOnScreen.h"
 #include "ColorButton.h"
 #include "FormLookup.h"
 #include "Settings.h"
@@ -44,6 +45,9 @@ protected:
     }
 
     void WriteSettings(const StoredSettings& stored) { SaveSettings(SettingsPath(), stored); }
+    void WriteSettingsBytes(const std::string& bytes) const {
+        std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << bytes;
+    }
 
     std::string SettingsBytes() const {
         std::ifstream in(SettingsPath(), std::ios::binary);
@@ -78,9 +82,15 @@ protected:
                               QApplication::doubleClickInterval() + 50);
         }
     }
+    // The answer to the sum on show, worked out from its numbers and sign as the screen shows them.
+    std::string RightAnswer() const {
+        const std::optional<std::int64_t> answer = RightAnswerShown(*form);
+        EXPECT_TRUE(answer) << "no sum to work out on the screen: " << SumShown(*form);
+        return answer ? std::to_string(*answer) : "";
+    }
     void SolveOnKeys() {
         Click("Button1");
-        TypeOnKeys(std::to_string(form->Engine().State().ExpectedAnswer));
+        TypeOnKeys(RightAnswer());
         Click("Button2");
     }
     void PassWelcome(const char* name = "") {
