@@ -39,7 +39,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 lap "tests"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (all labels but package) =="
-configure build-asan -DPARUMIN_SANITIZE=ON "${strict[@]}"
+# -O1 with line tables only, as the sanitizers advise: it builds in two thirds of the time of
+# -O2 -g on two cores, and the tests run as fast.
+configure build-asan -DPARUMIN_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "${strict[@]}"
 cmake --build build-asan -j "$jobs"
 lap "sanitizer build"
 # Every report goes to a file of its own as well as failing its test, so that a report from a
