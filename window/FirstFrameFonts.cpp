@@ -1,19 +1,20 @@
 #include "FirstFrameFonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <qpa/qplatformtheme.h>
 
 #include <QtGui/private/qfontdatabase_p.h>
-#include <QtGui/private/qguiapplication_p.h>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -116,12 +117,9 @@ private:
 }  // namespace
 
 QStringList FirstFrameFamilies() {
-    QStringList families = QFont::substitutes(QString::fromUtf8(DefaultFontName));
-    // A desktop that names a menu font gives it to the menu bar; without one the menu bar takes
-    // the application's font, which is the program's face.
-    if (const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme())
-        if (const QFont* menuFont = theme->font(QPlatformTheme::MenuBarFont)) families += menuFont->families();
-    return families;
+    // The menu bar draws in the application's font, the program's face at the desktop's size:
+    // setting the application's font drops the desktop's fonts for single classes of widget.
+    return QFont::substitutes(QString::fromUtf8(DefaultFontName));
 }
 
 bool UseFirstFrameFonts(const QStringList& families) {
@@ -189,6 +187,11 @@ void UseDesktopFontsAfterFirstFrame(QWidget& window) {
         covered = covered && FamilyCovers(face, button->text());
     for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
         covered = covered && FamilyCovers(face, edit->text());
+    // The menu bar draws in the desktop's menu font, or in the program's face without one.
+    for (const QMenuBar* menuBar : window.findChildren<QMenuBar*>()) {
+        const QString menuFace = QFontInfo(menuBar->font()).family();
+        for (const QAction* action : menuBar->actions()) covered = covered && FamilyCovers(menuFace, action->text());
+    }
     if (!covered) {
         UseDesktopFonts(&window);
         return;

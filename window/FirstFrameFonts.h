@@ -20,8 +20,7 @@ namespace parumin {
 // "Sans Serif" needs the desktop's aliases).
 bool UseFirstFrameFonts(const QStringList& families);
 
-// The families the first frame asks for: the program's face and, where the desktop names one,
-// the menu bar's font. Call it before the program's face becomes the application's font.
+// The families the first frame asks for: the program's face, which the menu bar shows too.
 QStringList FirstFrameFamilies();
 
 // Whether the current configuration draws every character of `text` from `family`.

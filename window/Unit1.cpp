@@ -246,9 +246,11 @@ void TForm1::Mirror() noexcept {
     c.Image2->setVisible(screen.HappyFaceVisible);
     c.Image3->setVisible(screen.SadFaceVisible);
     c.Panel6->setVisible(screen.WelcomeVisible);
-    // The welcome panel covers the written sum whole; hidden under it, the sum's labels are not
-    // measured, and the window's first frame does not load their 133-pixel font.
+    // The welcome panel covers the written sum and the kind title whole; hidden under it, their
+    // labels are not measured, and the window's first frame does not load their 133- and
+    // 29-pixel fonts.
     c.Panel2->setVisible(!screen.WelcomeVisible);
+    c.Panel5->setVisible(!screen.WelcomeVisible);
     if (c.Panel7) {
         for (const KindControls& row : kKindControls)
             (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);
