@@ -103,6 +103,9 @@ public:
             qApp->removeEventFilter(this);
             // After the frame: the event loop runs this once the frame is flushed to the screen.
             QTimer::singleShot(0, this, [this] {
+                // The frame's last requests may still wait in the connection to the display:
+                // they go out, and the display draws them, before the long read below.
+                QGuiApplication::sync();
                 UseDesktopFonts();
                 deleteLater();
             });
