@@ -98,13 +98,14 @@ done
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 range() { sort -g "$1" | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "–" hi }'; }
 r=$scratch/results
+runs_of() { awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 / 1e6 }' "$1"; }
 row_instr() { # row_instr <start> <name>
   local m q
   m=$(median "$r/$1-instr")
   q=$(median "$r/qtmin-instr")
-  printf '| %s | %.1f M (%s) | %.1f M | %.3f × |\n' "$2" "$(awk -v m="$m" 'BEGIN { print m / 1e6 }')" \
-    "$(awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 / 1e6 }' "$r/$1-instr")" \
-    "$(awk -v q="$q" 'BEGIN { print q / 1e6 }')" "$(awk -v m="$m" -v q="$q" 'BEGIN { print m / q }')"
+  printf '| %s | %.1f M (%s) | %.1f M (%s) | %.3f × |\n' "$2" "$(awk -v m="$m" 'BEGIN { print m / 1e6 }')" \
+    "$(runs_of "$r/$1-instr")" "$(awk -v q="$q" 'BEGIN { print q / 1e6 }')" "$(runs_of "$r/qtmin-instr")" \
+    "$(awk -v m="$m" -v q="$q" 'BEGIN { print m / q }')"
 }
 row_paint() { # row_paint <start> <name>
   local m q
