@@ -18,6 +18,7 @@
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
 #include "Failure.h"
+#include "FirstFrameFonts.h"
 #include "FocusRules.h"
 #include "FormVoice.h"
 #include "Layout.h"
@@ -33,6 +34,9 @@
 namespace parumin {
 
 void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
+    // A box may come before the window's first frame (a settings file that cannot be read), and
+    // its text (a path) may need the desktop's fallback faces.
+    UseDesktopFonts(parent ? parent->window() : nullptr);
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a name from the file or the child is never markup
