@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
 mode=${1:-}
-play_packages=(cmake ninja-build g++ qt6-base-dev libx11-dev fonts-ipafont-gothic qt6-translations-l10n)
+play_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic
+  qt6-translations-l10n)
 package_packages=("${play_packages[@]}" dpkg-dev file)
 test_packages=(
   "${package_packages[@]}" pkg-config

@@ -152,6 +152,14 @@ void TLabel::paintEvent(QPaintEvent* event) {
 }
 
 void TLabel::Resize() {
+    // Without text and a width of its own the label is no wider than nothing; its height asks
+    // for its font, and can wait for a caption (the verdict's, empty until the first answer).
+    if (text().isEmpty() && m_fixedWidth == 0) {
+        m_sizePending = true;
+        resize(0, m_fixedHeight > 0 ? m_fixedHeight : height());
+        if (m_rightEdge >= 0) move(m_rightEdge, y());
+        return;
+    }
     m_sizePending = false;
     const QSize hint = sizeHint();
     resize(m_fixedWidth > 0 ? m_fixedWidth : hint.width(), m_fixedHeight > 0 ? m_fixedHeight : hint.height());

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "FirstFrameFonts.h"
 #include "Font.h"
 #include "InputRules.h"
 #include "Settings.h"
@@ -46,5 +47,6 @@ int main(int argc, char* argv[]) {
     TForm1 Form1(SettingsPlaceOfThisProgram(kThisCopy));
     Form1.OnClosed = [] { QCoreApplication::quit(); };
     Form1.ShowCentred();
+    UseDesktopFontsAfterFirstFrame(Form1);
     return QApplication::exec();
 }

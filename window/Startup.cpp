@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "FirstFrameFonts.h"
 #include "Font.h"
 
 namespace parumin {
@@ -31,6 +32,8 @@ void ConfigureApplication() {
     // not when Qt finds no window shown: boxes and the About box come and go before that.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitution();
+    // Before any font is asked for: the first frame's fonts cost what it shows.
+    UseFirstFrameFonts(FirstFrameFamilies());
     InstallQtTranslations();
     // The program's face, at the desktop's size, as the application's font: widgets that lay
     // out text before they get their own font (a line edit does) then use the face already

@@ -19,6 +19,7 @@
 #include "ColorButton.h"
 #include "DesktopPlatform.h"
 #include "Failure.h"
+#include "FirstFrameFonts.h"
 #include "FocusRules.h"
 #include "FormVoice.h"
 #include "Layout.h"
@@ -34,6 +35,9 @@
 namespace parumin {
 
 void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
+    // A box may come before the window's first frame (a settings file that cannot be read), and
+    // its text (a path) may need the desktop's fallback faces.
+    UseDesktopFonts(parent ? parent->window() : nullptr);
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(kApplicationTitle), ToQString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // a name from the file or the child is never markup
@@ -248,9 +252,11 @@ void TForm1::Mirror() noexcept {
     c.Image2->setVisible(screen.HappyFaceVisible);
     c.Image3->setVisible(screen.SadFaceVisible);
     c.Panel6->setVisible(screen.WelcomeVisible);
-    // The welcome panel covers the written sum whole; hidden under it, the sum's labels are not
-    // measured, and the window's first frame does not load their 133-pixel font.
+    // The welcome panel covers the written sum and the kind title whole; hidden under it, their
+    // labels are not measured, and the window's first frame does not load their 133- and
+    // 29-pixel fonts.
     c.Panel2->setVisible(!screen.WelcomeVisible);
+    c.Panel5->setVisible(!screen.WelcomeVisible);
     if (c.Panel7) {
         for (const KindControls& row : kKindControls)
             (c.*row.multiplier)->SetCaption(state.Multipliers[IndexOf(row.kind)]);
