@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTranslator>
 
@@ -32,8 +33,11 @@ void ConfigureApplication() {
     // not when Qt finds no window shown: boxes and the About box come and go before that.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitution();
-    // Before any font is asked for: the first frame's fonts cost what it shows.
-    UseFirstFrameFonts(FirstFrameFamilies());
+    // Before any font is asked for: the first frame's fonts cost what it shows. Only on X11,
+    // where that first frame is the desktop's to the pixel; on Wayland the small configuration
+    // drew the small labels a shade apart from the desktop's (the Wayland lane saw it when the
+    // window was maximised and drawn again), so there the desktop's loads at once.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) UseFirstFrameFonts(FirstFrameFamilies());
     InstallQtTranslations();
     // The program's face, at the desktop's size, as the application's font: widgets that lay
     // out text before they get their own font (a line edit does) then use the face already
