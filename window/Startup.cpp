@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
 
