@@ -18,8 +18,19 @@
 set -euo pipefail
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/parumin-x-XXXXXX")
 server='' wm='' lock=''
+# stop_session <id>: stops every process of the window manager's session, the ones it started
+# among them (a session bus, xfconfd, the accessibility bus), before their home goes.
+stop_session() {
+  kill -TERM -- "-$1" 2>/dev/null || return 0
+  for _ in $(seq 100); do
+    ps -e -o sid=,stat= | awk -v sid="$1" '$1 == sid && $2 !~ /^Z/ { left = 1 } END { exit !left }' || break
+    sleep 0.05
+  done
+  kill -KILL -- "-$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 stop() {
-  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$wm" ] || stop_session "$wm"
   # The lock goes first: once the server has stopped, the number may be another server's.
   [ -z "$lock" ] || rm -f "$lock"
   if [ -n "$server" ]; then
@@ -96,7 +107,9 @@ managing() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 if [ ${#wm_command[@]} -gt 0 ]; then
-  "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
+  # In a session of its own, whose id is the window manager's: a background job of this script
+  # leads no process group, so setsid needs no fork.
+  setsid "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
   wm=$!
   within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
 fi
