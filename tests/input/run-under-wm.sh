@@ -18,19 +18,30 @@
 set -euo pipefail
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/parumin-x-XXXXXX")
 server='' wm='' lock=''
-# stop_session <id>: stops every process of the window manager's session, the ones it started
-# among them (a session bus, xfconfd, the accessibility bus), before their home goes.
-stop_session() {
-  kill -TERM -- "-$1" 2>/dev/null || return 0
+# stop_ours: stops every process that the run started and that is still there, the window
+# manager and what it started among them (a session bus, xfconfd, the accessibility bus), which
+# D-Bus may have put in sessions of their own: they have this run's home, which they would write
+# into after it went. Each is asked to stop, and killed when it has not within five seconds.
+stop_ours() {
+  local pids=() left=() pid state
+  for pid in $(grep -lzxF "HOME=$scratch/home" /proc/[0-9]*/environ 2>/dev/null | tr -dc '0-9\n'); do
+    [ "$pid" = $$ ] || [ "$pid" = "$BASHPID" ] || pids+=("$pid")
+  done
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null || true
   for _ in $(seq 100); do
-    ps -e -o sid=,stat= | awk -v sid="$1" '$1 == sid && $2 !~ /^Z/ { left = 1 } END { exit !left }' || break
+    left=()
+    for pid in "${pids[@]}"; do
+      state=$(ps -o stat= -p "$pid" 2>/dev/null) && [[ $state != Z* ]] && left+=("$pid")
+    done
+    [ ${#left[@]} -gt 0 ] || break
     sleep 0.05
   done
-  kill -KILL -- "-$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
+  [ ${#left[@]} -eq 0 ] || kill -KILL "${left[@]}" 2>/dev/null || true
+  [ -z "$wm" ] || wait "$wm" 2>/dev/null || true
 }
 stop() {
-  [ -z "$wm" ] || stop_session "$wm"
+  stop_ours
   # The lock goes first: once the server has stopped, the number may be another server's.
   [ -z "$lock" ] || rm -f "$lock"
   if [ -n "$server" ]; then
@@ -107,9 +118,7 @@ managing() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 if [ ${#wm_command[@]} -gt 0 ]; then
-  # In a session of its own, whose id is the window manager's: a background job of this script
-  # leads no process group, so setsid needs no fork.
-  setsid "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
+  "${wm_command[@]}" >"$scratch/wm.log" 2>&1 &
   wm=$!
   within 60 managing || fail "$wm_name did not manage the screen within 60 seconds"
 fi
