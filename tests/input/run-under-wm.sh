@@ -5,8 +5,8 @@
 # PARUMIN_WM names the window manager: openbox (the default), xfwm4, kwin_x11 or mutter, or none
 # for a command that starts its own; PARUMIN_SCREEN the screen's size (default 1280x1024). The
 # command runs with DISPLAY and XAUTHORITY set for that server, and HOME and XDG_CONFIG_HOME in a
-# scratch folder; the server and the window manager are stopped when it ends, and its exit status
-# is the script's.
+# scratch folder; when it ends, the server, the window manager and whatever else is left with that
+# home are stopped and the folder removed, and its exit status is the script's.
 #
 # Xvfb chooses the display itself (-displayfd): it takes the first number whose abstract socket
 # no live server holds, which no other server can then take until it stops, whatever number that
