@@ -3,7 +3,7 @@
 # a settings file shipped beside the program there, and plays the installed program: though its
 # folder can be written, it keeps the player's settings in the player's own file, started from
 # the shipped one, and writes nothing under the prefix.
-#   plays_installed_prefix.sh <build dir> <x11close>   (under xvfb-run)
+#   plays_installed_prefix.sh <build dir> <x11close>   (in an X server of its own: tests/input/run-under-wm.sh)
 set -euo pipefail
 source "$(dirname "$0")/installed.sh" "$1" "$2"
 

@@ -3,7 +3,7 @@
 # started twice by a player who also has a per-user file, as an installed copy leaves one: each
 # start reads the file beside the copy, so the name in it survives both closes, and the per-user
 # file is never touched.
-#   plays_portable_copy.sh <program> <x11close>   (under xvfb-run)
+#   plays_portable_copy.sh <program> <x11close>   (in an X server of its own: tests/input/run-under-wm.sh)
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/play.sh"

@@ -7,7 +7,7 @@
 #     write the root.
 # The program writes nothing into its own folder, ever; each player's own file holds that
 # player's name and nothing of the other's.
-#   plays_read_only.sh <package.deb> <x11close>   (under xvfb-run)
+#   plays_read_only.sh <package.deb> <x11close>   (in an X server of its own: tests/input/run-under-wm.sh)
 set -euo pipefail
 package=$1 x11close=$2
 root=$(mktemp -d)

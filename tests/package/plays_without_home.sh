@@ -5,7 +5,7 @@
 # (here a database of the test's own, through nss_wrapper), and writes nothing under the prefix.
 # A save killed between its temp file and the rename leaves the old file whole, and a later save
 # removes that temp file once it is old, and nothing else.
-#   plays_without_home.sh <build dir> <x11close> <libnss_wrapper.so>   (under xvfb-run)
+#   plays_without_home.sh <build dir> <x11close> <libnss_wrapper.so>   (in an X server of its own: tests/input/run-under-wm.sh)
 set -euo pipefail
 nss_wrapper=$3
 source "$(dirname "$0")/installed.sh" "$1" "$2"

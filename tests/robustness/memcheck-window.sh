@@ -4,7 +4,7 @@
 # for a few seconds, the bonus panel, then "しゅうりょう" and the farewell. Prints memcheck's
 # summary and every definite leak or invalid access whose stack passes through our code.
 # Not part of the test command (it takes minutes); run it by hand:
-#   xvfb-run -a -s "-screen 0 1024x768x24" tests/robustness/memcheck-window.sh build/window/parumin
+#   PARUMIN_SCREEN=1024x768 tests/input/run-under-wm.sh tests/robustness/memcheck-window.sh build/window/parumin
 
 # memcheck runs the program some fifty times slower: let it paint, and pause after each click.
 # The scratch folder stays for the log.
