@@ -81,9 +81,9 @@ TEST_F(WindowFrame, MaximisedTheControlsKeepTheirPlacesAndRestoredTheWindowIsAsB
     };
 
     // A window manager kept busy by a loaded machine can miss a double-click; the child then
-    // double-clicks once more.
+    // double-clicks again, up to twice more.
     auto doubleClickTitleUntil = [&](const std::function<bool()>& done) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
             doubleClickTitle();
             if (QTest::qWaitFor(done, 5000)) return true;
         }
