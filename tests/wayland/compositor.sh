@@ -3,7 +3,7 @@
 # runs with Qt's wayland platform and no DISPLAY; the test's pointer and keys are real X input
 # into the compositor's window, which passes them on as Wayland input.
 #   source compositor.sh PROGRAM
-# Then: start_compositor weston|mutter, start_program, and the helpers below.
+# Then: start_compositor weston|mutter|kwin, start_program, and the helpers below.
 
 set -euo pipefail
 [ -n "${WAYLAND_TRACE:-}" ] && set -x
@@ -11,6 +11,7 @@ set -euo pipefail
 program=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/parumin-wayland-XXXXXX")
 compositor_pid='' pid=''
+fullscreen_action=()
 finish() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
@@ -50,13 +51,18 @@ within() {
 
 # start_compositor weston|mutter|kwin: the compositor in a window of 1280 × 1000 at the top of the X
 # screen, and its keys: maximise_keys and restore_keys for the active window, fullscreen_keys
-# (none on mutter, whose full-screen key is unbound by default).
+# (none on mutter and KWin, whose full-screen keys are unbound by default), and on KWin
+# fullscreen_action, the command that runs its window menu's full-screen action.
 start_compositor() {
   export WAYLAND_DISPLAY=parumin-test
   case "$1" in
     weston) start_weston; maximise_keys=super+shift+m restore_keys=super+shift+m fullscreen_keys=super+shift+f ;;
     mutter) start_mutter; maximise_keys=super+Up restore_keys=super+Down fullscreen_keys='' ;;
-    kwin) start_kwin; maximise_keys=super+Prior restore_keys=super+Prior fullscreen_keys='' ;;
+    kwin) start_kwin; maximise_keys=super+Prior restore_keys=super+Prior fullscreen_keys=''
+      # KWin's full-screen action has no key by default; its window menu's entry runs the same
+      # action, which KWin's shortcut service runs on request.
+      fullscreen_action=(dbus-send --session --type=method_call --dest=org.kde.kglobalaccel /component/kwin
+                         org.kde.kglobalaccel.Component.invokeShortcut 'string:Window Fullscreen') ;;
     *) fail "no such compositor: $1" ;;
   esac
   within 30 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$work/compositor.log" >&2; fail "$1 did not start"; }
@@ -168,7 +174,7 @@ still() {
 
 # differences A B: how many pixels differ between two screenshots, by more than the shade of a
 # glyph's smoothed edge (a control moved by one pixel differs by thousands).
-differences() { compare -fuzz 5% -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true; }
+differences() { compare -fuzz 5% -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }' || true; }
 
 # new_window BEFORE AFTER: "X Y W H" of what AFTER shows that BEFORE did not, leaving out the
 # drill window's title and menu bars (they only turn inactive when a box opens).

@@ -60,6 +60,13 @@ maximise_box_survives() {
     still
     [ "$(differences "$work/box.png" "$work/shot.png")" -eq 0 ] || fail "the $name did not come back as it was after $keys"
   done
+  if [ ${#fullscreen_action[@]} -gt 0 ]; then
+    "${fullscreen_action[@]}"
+    sleep 1
+    alive
+    still
+    [ "$(differences "$work/box.png" "$work/shot.png")" -eq 0 ] || fail "the $name did not come back as it was after the window menu's full screen"
+  fi
 }
 
 # over_the_window NAME: whether the box's centre lies in the drill window's client area. With
