@@ -19,6 +19,9 @@ constexpr int kTitleBarHeight = 28;
 constexpr int kCloseBoxSize = 20;
 constexpr Qt::WindowStates kStatesNoBoxKeeps = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// Whether the program's windows are on a Wayland compositor (Qt's wayland platform).
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Undoes a maximised or full-screen state as soon as the box hears of it, and clears it before
 // the box is shown again, so that a box always comes back at its own size.
 //
@@ -146,8 +149,6 @@ void MakeRoomAtTop(QDialog& box) {
 }
 
 }  // namespace
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void DressAsBox(QDialog& box) {
     box.installEventFilter(new BoxStateGuard(&box));

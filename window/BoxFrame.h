@@ -12,9 +12,6 @@ class QDialog;
 
 namespace parumin {
 
-// Whether the program's windows are on a Wayland compositor (Qt's wayland platform).
-bool OnWayland();
-
 // Dresses the box; call once its children are made, before it is shown.
 void DressAsBox(QDialog& box);
 

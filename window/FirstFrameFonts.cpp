@@ -39,8 +39,6 @@ bool RuleFileForFirstFrame(const QString& fileName) {
     return !((number >= 30 && number < 50) || (number >= 60 && number < 70));
 }
 
-QString XmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
-
 // The desktop's main file with its conf.d include replaced by the files the first frame needs,
 // and a font selection of `families` alone; empty if the file is not of the usual shape.
 QByteArray FirstFrameConfiguration(FcConfig* config, const QStringList& families) {
@@ -59,7 +57,7 @@ QByteArray FirstFrameConfiguration(FcConfig* config, const QStringList& families
     for (const QString& name : folder.entryList({QStringLiteral("*.conf")}, QDir::Files | QDir::Readable, QDir::Name)) {
         if (RuleFileForFirstFrame(name))
             includes += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n")
-                            .arg(XmlEscaped(folder.absoluteFilePath(name)));
+                            .arg(folder.absoluteFilePath(name).toHtmlEscaped());
     }
     text.replace(confD, includes);
 
@@ -67,7 +65,7 @@ QByteArray FirstFrameConfiguration(FcConfig* config, const QStringList& families
     QString selection = QStringLiteral("<selectfont><acceptfont>\n");
     for (const QString& family : families)
         selection += QStringLiteral("<pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>\n")
-                         .arg(XmlEscaped(family));
+                         .arg(family.toHtmlEscaped());
     selection += QStringLiteral("</acceptfont><rejectfont><pattern/></rejectfont></selectfont>\n");
     const qsizetype end = text.lastIndexOf(QStringLiteral("</fontconfig>"));
     if (end < 0) return {};
@@ -75,16 +73,21 @@ QByteArray FirstFrameConfiguration(FcConfig* config, const QStringList& families
     return text.toUtf8();
 }
 
-bool HasFamily(FcConfig* config, const QString& family) {
+// The first face of `config` (the current configuration when null) that has `family` among
+// its family names.
+FcPattern* FaceOfFamily(FcConfig* config, const QString& family) {
     FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
     const QByteArray wanted = family.toUtf8();
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* name = nullptr;
         for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
-            if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(wanted.constData())) == 0) return true;
+            if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(wanted.constData())) == 0)
+                return fonts->fonts[i];
     }
-    return false;
+    return nullptr;
 }
+
+bool HasFamily(FcConfig* config, const QString& family) { return FaceOfFamily(config, family) != nullptr; }
 
 // Controls keep text laid out with the engines of the configuration before.
 void LayOutTextsAgain(QWidget& window) {
@@ -152,20 +155,12 @@ bool UseFirstFrameFonts(const QStringList& families) {
 
 bool FamilyCovers(const QString& family, const QString& text) {
     if (text.isEmpty()) return true;
-    FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
-    const QByteArray wanted = family.toUtf8();
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcChar8* name = nullptr;
-        FcCharSet* characters = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) != FcResultMatch ||
-            FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(wanted.constData())) != 0 ||
-            FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &characters) != FcResultMatch)
-            continue;
-        for (const uint character : text.toUcs4())
-            if (!FcCharSetHasChar(characters, character)) return false;
-        return true;
-    }
-    return false;
+    FcPattern* face = FaceOfFamily(nullptr, family);
+    FcCharSet* characters = nullptr;
+    if (!face || FcPatternGetCharSet(face, FC_CHARSET, 0, &characters) != FcResultMatch) return false;
+    for (const uint character : text.toUcs4())
+        if (!FcCharSetHasChar(characters, character)) return false;
+    return true;
 }
 
 void UseDesktopFonts(QWidget* window) {
